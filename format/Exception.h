@@ -1,0 +1,21 @@
+// Failures raised by the program's own steps. Each carries the message that
+// the failure box shows.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace pulvik {
+
+class Exception : public std::runtime_error {
+public:
+    explicit Exception(const std::string& message) : std::runtime_error(message) {}
+};
+
+// A text that is not an integer.
+class EConvertError : public Exception {
+public:
+    using Exception::Exception;
+};
+
+}  // namespace pulvik

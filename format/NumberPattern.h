@@ -1,0 +1,19 @@
+// Number patterns: "###,###.##" and friends turned into display text with
+// the user's thousands and decimal separators.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace pulvik {
+
+// The display text of value under pattern ("0" and "#" digits, the first "."
+// the decimal point, any "," switches on grouping, anything else literal).
+std::string FormatByPattern(std::string_view pattern, long double value);
+
+// Process-wide separators, each one character (UTF-8). An empty thousands
+// separator means no grouping; a text longer than one character falls back
+// to the default ("," and ".").
+void SetNumberSeparators(std::string thousands, std::string decimal);
+
+}  // namespace pulvik

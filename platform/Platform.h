@@ -1,0 +1,115 @@
+// The one interface to the operating system. Everything the program asks of
+// the machine goes through here, so that the window and the panels can be
+// tested with a fake and a Windows backend can sit beside the Linux one.
+// No toolkit types: plain standard-library values, texts in UTF-8.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace pulvik {
+
+// Local wall-clock time, to the millisecond.
+struct LocalDateTime {
+    int year = 1899;  // four digits
+    int month = 12;   // 1..12
+    int day = 30;     // 1..31
+    int hour = 0;     // 0..23
+    int minute = 0;   // 0..59
+    int second = 0;   // 0..59
+    int millisecond = 0;
+};
+
+// What the system says about itself. On Windows the version numbers feed the
+// version table; elsewhere the system names itself.
+struct OsIdentity {
+    enum class Kind { Failed, WindowsVersion, Named };
+    Kind kind = Kind::Failed;
+    // Kind::WindowsVersion: the fields the version table looks at.
+    std::uint32_t platformId = 0;
+    std::uint32_t majorVersion = 0;
+    std::uint32_t minorVersion = 0;
+    char servicePackSecondChar = '\0';
+    // Kind::Named: the system's own name, e.g. "Debian GNU/Linux 12".
+    std::string name;
+};
+
+struct MemoryCounts {
+    std::uint64_t totalBytes = 0;
+    std::uint64_t availableBytes = 0;
+};
+
+// One entry of the drive list: a mounted file system on Linux, a drive
+// letter on Windows.
+struct DriveEntry {
+    // What captions show after the word: the mount point ("/home") on
+    // Linux, the letter and colon ("C:") on Windows.
+    std::string drive;
+    // The list item: "/home [data]", "C: [SYSTEM]".
+    std::string text;
+};
+
+struct DriveList {
+    std::vector<DriveEntry> entries;
+    // Index of the entry that holds the working directory; -1 for none.
+    int workingDirectoryIndex = -1;
+};
+
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    // --- time ---------------------------------------------------------
+    // Milliseconds since the computer was started (suspended time counts).
+    virtual std::uint64_t TickCount() = 0;
+    virtual LocalDateTime Now() = 0;
+    // A clock that never goes back, in nanoseconds, for measuring intervals.
+    virtual std::uint64_t MonotonicNanoseconds() = 0;
+    // Sleeps the calling thread for the given milliseconds.
+    virtual void Sleep(unsigned milliseconds) = 0;
+
+    // --- operating system ---------------------------------------------
+    virtual OsIdentity Identity() = 0;
+
+    // --- processor ----------------------------------------------------
+    // True when bit 21 (the identification flag) of the flags register can
+    // be changed.
+    virtual bool IdFlagToggles() = 0;
+    virtual std::uint64_t ReadTimeStampCounter() = 0;
+    // Priorities as the system numbers them; failures are ignored.
+    virtual int ProcessPriority() = 0;
+    virtual void SetProcessPriority(int priority) = 0;
+    virtual int ThreadPriority() = 0;
+    virtual void SetThreadPriority(int priority) = 0;
+    virtual int NormalProcessPriority() = 0;
+    virtual int NormalThreadPriority() = 0;
+
+    // --- memory -------------------------------------------------------
+    virtual MemoryCounts Memory() = 0;
+
+    // --- drives -------------------------------------------------------
+    virtual DriveList Drives() = 0;
+    // True once after the set of drives has changed since the last call.
+    // Never blocks.
+    virtual bool DrivesChanged() = 0;
+    // Total bytes and bytes free to the caller; -1 when the query fails or
+    // does not answer in time. Never blocks for long.
+    virtual std::int64_t DiskSize(const std::string& drive) = 0;
+    virtual std::int64_t DiskFree(const std::string& drive) = 0;
+
+    // --- files --------------------------------------------------------
+    // Full name of the running program's own file.
+    virtual std::string ProgramPath() = 0;
+    // The whole content of a regular file of at most maxBytes; nothing when
+    // the file is missing, not a regular file, unreadable or larger. Never
+    // blocks on FIFOs or devices.
+    virtual std::optional<std::string> ReadFile(const std::string& path,
+                                                std::size_t maxBytes) = 0;
+    // Replaces the file's content as a whole, never leaving it half
+    // written. False when the write failed; the old file is then whole.
+    virtual bool ReplaceFile(const std::string& path, const std::string& content) = 0;
+};
+
+}  // namespace pulvik
