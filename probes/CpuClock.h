@@ -1,0 +1,25 @@
+// Measuring the processor's clock rate with its time-stamp counter.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/Platform.h"
+
+namespace pulvik {
+
+// True when the processor has the identification flag, and so the counter.
+bool CPUIDPresent(Platform& platform);
+
+// The counter's rate in MHz over half a second, at normal priority; 0 at
+// once, touching nothing else, when the processor lacks the flag. Holds the
+// calling thread about 510 ms.
+double MeasureCPUClock(Platform& platform);
+
+// Counts per microsecond; 0 when no time has passed.
+double ClockRateMHz(std::uint64_t elapsedCount, std::uint64_t elapsedNs);
+
+// "2992.51 MHz", with the locale's decimal separator.
+std::string CpuClockText(double mhz);
+
+}  // namespace pulvik
