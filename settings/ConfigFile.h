@@ -1,0 +1,30 @@
+// config.ini beside the program: the window's stored position.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/Platform.h"
+
+namespace pulvik {
+
+// The program's own directory with a separator at its end.
+std::string ProgramDirectory(Platform& platform);
+
+// Full name of config.ini, built afresh from the program's location at each
+// use, so the working directory never matters.
+std::string ConfigFilePath(Platform& platform);
+
+// The position texts as stored; nothing where the file, section or key is
+// missing. The window turns them into numbers.
+struct StoredPosition {
+    std::optional<std::string> top, left;
+};
+
+StoredPosition ReadStoredPosition(Platform& platform);
+
+// Writes window/Top, then window/Left, each as a write of its own. Raises
+// EIniFileException when a write fails; a failed Left leaves the new Top.
+void SavePosition(Platform& platform, const std::string& topText, const std::string& leftText);
+
+}  // namespace pulvik

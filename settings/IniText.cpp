@@ -1,0 +1,157 @@
+#include "settings/IniText.h"
+
+namespace pulvik {
+namespace {
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+std::string Trim(const std::string& text, std::size_t begin, std::size_t end) {
+    while (begin < end && IsBlank(text[begin])) ++begin;
+    while (end > begin && IsBlank(text[end - 1])) --end;
+    return text.substr(begin, end - begin);
+}
+
+char AsciiLower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool SameName(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (AsciiLower(a[i]) != AsciiLower(b[i])) return false;
+    }
+    return true;
+}
+
+// One line of the text: [begin, contentEnd) without its line ending,
+// next is where the following line starts.
+struct Line {
+    std::size_t begin, contentEnd, next;
+};
+
+Line LineAt(const std::string& text, std::size_t begin) {
+    std::size_t newline = text.find('\n', begin);
+    if (newline == std::string::npos) return {begin, text.size(), text.size()};
+    std::size_t contentEnd = newline > begin && text[newline - 1] == '\r' ? newline - 1 : newline;
+    return {begin, contentEnd, newline + 1};
+}
+
+// Where the key stands, or where it would go.
+struct KeyPlace {
+    bool sectionFound = false;
+    bool keyFound = false;
+    std::size_t insertAt = 0;    // after the section's last key line
+    Line keyLine{0, 0, 0};       // the key's line, when found
+    std::size_t valueBegin = 0;  // just past the "="
+};
+
+KeyPlace FindKeyPlace(const std::string& text, const std::string& section, const std::string& key) {
+    KeyPlace place;
+    const std::string wantedSection = Trim(section, 0, section.size());
+    const std::string wantedKey = Trim(key, 0, key.size());
+    for (std::size_t pos = 0; pos < text.size();) {
+        Line line = LineAt(text, pos);
+        pos = line.next;
+        std::string content = Trim(text, line.begin, line.contentEnd);
+        if (content.empty() || content[0] == ';' || content[0] == '#') continue;
+        if (content.front() == '[' && content.back() == ']' && content.size() >= 2) {
+            if (place.sectionFound) break;  // the first such section has ended
+            place.sectionFound = SameName(Trim(content, 1, content.size() - 1), wantedSection);
+            place.insertAt = line.next;
+            continue;
+        }
+        std::size_t equals = text.find('=', line.begin);
+        if (!place.sectionFound || equals >= line.contentEnd) continue;
+        place.insertAt = line.next;
+        if (SameName(Trim(text, line.begin, equals), wantedKey)) {
+            place.keyFound = true;
+            place.keyLine = line;
+            place.valueBegin = equals + 1;
+            break;
+        }
+    }
+    return place;
+}
+
+std::string Unquote(std::string value) {
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+        value.back() == value.front()) {
+        return value.substr(1, value.size() - 2);
+    }
+    return value;
+}
+
+// Cuts to the longest prefix of at most max bytes that ends on a character
+// boundary.
+std::string CutUtf8(std::string value, std::size_t max) {
+    if (value.size() <= max) return value;
+    std::size_t end = max;
+    while (end > 0 && (static_cast<unsigned char>(value[end]) & 0xC0) == 0x80) --end;
+    value.resize(end);
+    return value;
+}
+
+// The value as it must stand in the file to read back unchanged: quoted
+// when blanks around it or a pair of quotes around it would be removed.
+std::string StoredForm(const std::string& value) {
+    if (value.empty()) return value;
+    bool blankAround = IsBlank(value.front()) || IsBlank(value.back());
+    bool quotedAlready = Unquote(value).size() != value.size();
+    return blankAround || quotedAlready ? '"' + value + '"' : value;
+}
+
+bool HasLineBreak(const std::string& text) {
+    return text.find_first_of("\r\n") != std::string::npos;
+}
+
+bool CanStore(const std::string& section, const std::string& key, const std::string& value) {
+    std::string name = Trim(key, 0, key.size());
+    if (name.empty() || name[0] == ';' || name[0] == '#' || name[0] == '[') return false;
+    if (name.find('=') != std::string::npos) return false;
+    return !HasLineBreak(section) && !HasLineBreak(key) && !HasLineBreak(value);
+}
+
+std::string LineEndingOf(const std::string& text) {
+    std::size_t newline = text.find('\n');
+    return newline != std::string::npos && newline > 0 && text[newline - 1] == '\r' ? "\r\n" : "\n";
+}
+
+// Inserts whole lines at pos, first ending the line before it where the
+// text stops without a line ending.
+std::string InsertLines(const std::string& text, std::size_t pos, const std::string& lines) {
+    std::string eol = LineEndingOf(text);
+    bool unterminated = pos == text.size() && !text.empty() && text.back() != '\n';
+    return text.substr(0, pos) + (unterminated ? eol : "") + lines + text.substr(pos);
+}
+
+}  // namespace
+
+std::optional<std::string> FindIniValue(const std::string& text, const std::string& section,
+                                        const std::string& key) {
+    KeyPlace place = FindKeyPlace(text, section, key);
+    if (!place.keyFound) return std::nullopt;
+    std::string value = Trim(text, place.valueBegin, place.keyLine.contentEnd);
+    return CutUtf8(Unquote(value), kMaxIniValueBytes);
+}
+
+std::optional<std::string> SetIniValue(const std::string& text, const std::string& section,
+                                       const std::string& key, const std::string& value) {
+    if (!CanStore(section, key, value)) return std::nullopt;
+    KeyPlace place = FindKeyPlace(text, section, key);
+    std::string eol = LineEndingOf(text);
+    std::string keyLine = Trim(key, 0, key.size()) + "=" + StoredForm(value);
+    if (place.keyFound) {
+        // Keep the line's own spelling of the key and the blanks after "=".
+        std::size_t valueStart = place.valueBegin;
+        while (valueStart < place.keyLine.contentEnd && IsBlank(text[valueStart])) ++valueStart;
+        return text.substr(0, valueStart) + StoredForm(value) +
+               text.substr(place.keyLine.contentEnd);
+    }
+    if (place.sectionFound) return InsertLines(text, place.insertAt, keyLine + eol);
+    std::string header = "[" + Trim(section, 0, section.size()) + "]";
+    return InsertLines(text, text.size(), header + eol + keyLine + eol);
+}
+
+}  // namespace pulvik
