@@ -1,0 +1,27 @@
+// The texts of the disk space panel, made from the drive's two byte counts.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace pulvik {
+
+struct DiskTexts {
+    std::string used;
+    std::string free;
+    std::string total;
+};
+
+// Used, free and total space in the unit of code ("B", "KB", "MB", "GB",
+// "TB", exact case); nothing for any other code. A count of -1 is a failed
+// query and is shown as it is. The total line is totalText directly followed
+// by the number, whose pattern begins with a blank.
+std::optional<DiskTexts> DiskPanelTexts(std::int64_t size, std::int64_t free,
+                                        const std::string& code, const std::string& totalText);
+
+// A caption above a disk gauge: the word, a blank and the drive ("/home" or
+// "C:").
+std::string DriveCaption(const std::string& word, const std::string& drive);
+
+}  // namespace pulvik
