@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "SettingsTestFiles.h"
+#include "settings/IniText.h"
+
+namespace pulvik {
+namespace {
+
+struct FindCase {
+    const char* name;
+    std::string text;
+    std::string section, key;
+    std::optional<std::string> expected;
+};
+
+class FindIniValueTest : public ::testing::TestWithParam<FindCase> {};
+
+TEST_P(FindIniValueTest, FollowsTheRules) {
+    const FindCase& c = GetParam();
+    EXPECT_EQ(FindIniValue(c.text, c.section, c.key), c.expected);
+}
+
+const std::optional<std::string> kNone;
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, FindIniValueTest,
+    ::testing::Values(
+        FindCase{"Plain", "[window]\nTop=113\n", "window", "Top", "113"},
+        FindCase{"NamesIgnoreCase", "[WINDOW]\ntOP=1\n", "Window", "top", "1"},
+        FindCase{"BlanksAroundNames", "  [ window ]\t\n \t Top  = 1\n", "window", "Top", "1"},
+        FindCase{"BlanksAroundAskedNames", "[window]\nTop=1\n", " window ", "Top\t", "1"},
+        FindCase{"BlanksAroundValue", "[a]\nk= \t two words \t\n", "a", "k", "two words"},
+        FindCase{"DoubleQuotes", "[a]\nk=\" x \"\n", "a", "k", " x "},
+        FindCase{"SingleQuotes", "[a]\nk= 'x' \n", "a", "k", "x"},
+        FindCase{"OnlyOnePairRemoved", "[a]\nk=\"\"x\"\"\n", "a", "k", "\"x\""},
+        FindCase{"MismatchedQuotesKept", "[a]\nk=\"x'\n", "a", "k", "\"x'"},
+        FindCase{"LoneQuoteKept", "[a]\nk=\"\n", "a", "k", "\""},
+        FindCase{"SemicolonInValue", "[a]\nk=x ; y\n", "a", "k", "x ; y"},
+        FindCase{"EqualsInValue", "[a]\nk=x=y\n", "a", "k", "x=y"},
+        FindCase{"EmptyValue", "[a]\nk=\n", "a", "k", ""},
+        FindCase{"BlankValue", "[a]\nk=   \n", "a", "k", ""},
+        FindCase{"SemicolonComment", "[a]\n;k=1\nk=2\n", "a", "k", "2"},
+        FindCase{"HashCommentAfterBlanks", "[a]\n  #k=1\nk=2\n", "a", "k", "2"},
+        FindCase{"CommentedHeaderIsNoHeader", "[a]\n;[b]\nk=1\n", "a", "k", "1"},
+        FindCase{"FirstKeyCounts", "[a]\nk=1\nK=2\n", "a", "k", "1"},
+        FindCase{"FirstSectionCounts", "[a]\nx=1\n[A]\nk=2\n", "a", "k", kNone},
+        FindCase{"LineWithoutEqualsIsNoKey", "[a]\nk\nk 5\n", "a", "k", kNone},
+        FindCase{"KeyBeforeAnySection", "k=1\n[a]\n", "a", "k", kNone},
+        FindCase{"KeyOfAnotherSection", "[a]\n[b]\nk=1\n", "a", "k", kNone},
+        FindCase{"MissingSection", "[b]\nk=1\n", "a", "k", kNone},
+        FindCase{"CrLf", "[a]\r\nk=1\r\nm=2\r\n", "a", "m", "2"},
+        FindCase{"NoFinalLineEnd", "[a]\nk=last", "a", "k", "last"},
+        FindCase{"Utf8Names", "[\xC3\xA6]\nk=\xC3\xB8\n", "\xC3\xA6", "k", "\xC3\xB8"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(IniValueLengthTest, CutTo2047BytesNeverInsideACharacter) {
+    const std::string ascii(3000, 'a');
+    EXPECT_EQ(FindIniValue("[a]\nk=" + ascii + "\n", "a", "k"), ascii.substr(0, 2047));
+    EXPECT_EQ(FindIniValue("[a]\nk=" + ascii.substr(0, 2047) + "\n", "a", "k")->size(), 2047u);
+
+    // "æ" is two bytes; one starting at byte 2046 would end past the limit.
+    const std::string straddling = std::string(2046, 'a') + "\xC3\xA6" + "bb";
+    EXPECT_EQ(FindIniValue("[a]\nk=" + straddling, "a", "k"), std::string(2046, 'a'));
+    // "€" is three bytes; two of them fit, so the character goes.
+    const std::string euro = std::string(2045, 'a') + "\xE2\x82\xAC";
+    EXPECT_EQ(FindIniValue("[a]\nk=" + euro, "a", "k"), std::string(2045, 'a'));
+    // Ending exactly at the limit is kept whole.
+    const std::string exact = std::string(2045, 'a') + "\xC3\xA6" + "b";
+    EXPECT_EQ(FindIniValue("[a]\nk=" + exact, "a", "k"), exact.substr(0, 2047));
+}
+
+TEST(SetIniValueTest, NewFileHoldsExactlyTheTwoKeys) {
+    std::string text = *SetIniValue("", "window", "Top", "113");
+    text = *SetIniValue(text, "window", "Left", "217");
+    EXPECT_EQ(text, "[window]\nTop=113\nLeft=217\n");
+}
+
+TEST(SetIniValueTest, ForeignFileChangesOnlyTheKeyLine) {
+    const std::string file = test::Fixture("config-foreign.ini");
+    std::string expected = file;
+    expected.replace(expected.find("top = 40"), 8, "top = 113");
+    EXPECT_EQ(SetIniValue(file, "window", "Top", "113"), expected);
+
+    expected = file;
+    expected.replace(expected.find("Left=12"), 7, "Left=-5");
+    EXPECT_EQ(SetIniValue(file, "Window", "LEFT", "-5"), expected);
+}
+
+TEST(SetIniValueTest, NewKeyFollowsTheLastKeyLineOfTheFirstSection) {
+    const std::string file = test::Fixture("config-foreign.ini");
+    std::string expected = file;
+    expected.insert(expected.find("Width=300\n") + 10, "Height=90\n");
+    EXPECT_EQ(SetIniValue(file, "window", "Height", "90"), expected);
+}
+
+TEST(SetIniValueTest, NewKeyInSectionWithoutKeysFollowsItsHeader) {
+    EXPECT_EQ(SetIniValue("[a]\n; note\n\n[b]\n", "a", "k", "1"), "[a]\nk=1\n; note\n\n[b]\n");
+}
+
+TEST(SetIniValueTest, NewSectionGoesAtTheEnd) {
+    // The fixture has no final line end; the last line gets one first.
+    const std::string file = test::Fixture("config-foreign.ini");
+    EXPECT_EQ(SetIniValue(file, "extra", "k", "v"), file + "\n[extra]\nk=v\n");
+    EXPECT_EQ(SetIniValue("[a]\nk=1", "a", "m", "2"), "[a]\nk=1\nm=2\n");
+}
+
+TEST(SetIniValueTest, KeepsCrLfLineEnds) {
+    EXPECT_EQ(SetIniValue("[about]\r\nLang=da\r\n", "window", "Top", "1"),
+              "[about]\r\nLang=da\r\n[window]\r\nTop=1\r\n");
+    EXPECT_EQ(SetIniValue("[window]\r\nTop=1\r\nLeft=2", "window", "Top", "3"),
+              "[window]\r\nTop=3\r\nLeft=2");
+    EXPECT_EQ(SetIniValue("[window]\r\nTop=1", "window", "Left", "2"),
+              "[window]\r\nTop=1\r\nLeft=2\r\n");
+}
+
+TEST(SetIniValueTest, ValuesReadBackUnchanged) {
+    for (const std::string value : {"", "plain", " lead", "trail\t", "\"quoted\"", "'single'",
+                                    "\"half", "a;b", "x=y", "\xC3\xA6\xC3\xB8"}) {
+        std::optional<std::string> text = SetIniValue("[a]\nk=old\n", "a", "k", value);
+        ASSERT_TRUE(text) << value;
+        EXPECT_EQ(FindIniValue(*text, "a", "k"), value) << *text;
+    }
+}
+
+TEST(SetIniValueTest, RefusesWhatCannotReadBack) {
+    EXPECT_FALSE(SetIniValue("", "a", "k", "two\nlines"));
+    EXPECT_FALSE(SetIniValue("", "a", "k", "cr\r"));
+    EXPECT_FALSE(SetIniValue("", "a\n[b]", "k", "v"));
+    EXPECT_FALSE(SetIniValue("", "a", "k=x", "v"));
+    EXPECT_FALSE(SetIniValue("", "a", " ", "v"));
+    EXPECT_FALSE(SetIniValue("", "a", ";k", "v"));
+    EXPECT_FALSE(SetIniValue("", "a", "[k", "v"));
+}
+
+}  // namespace
+}  // namespace pulvik
