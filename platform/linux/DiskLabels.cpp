@@ -1,0 +1,65 @@
+#include "platform/linux/DiskLabels.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+
+#include <memory>
+
+namespace pulvik {
+
+namespace {
+
+int HexValue(char c) {
+    if (c >= '0' && c <= '9') {
+        return c - '0';
+    }
+    if (c >= 'a' && c <= 'f') {
+        return c - 'a' + 10;
+    }
+    if (c >= 'A' && c <= 'F') {
+        return c - 'A' + 10;
+    }
+    return -1;
+}
+
+}  // namespace
+
+std::string DecodeLabelName(std::string_view name) {
+    std::string label;
+    label.reserve(name.size());
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const bool escape = name.substr(i, 2) == "\\x" && i + 3 < name.size() &&
+                            HexValue(name[i + 2]) >= 0 && HexValue(name[i + 3]) >= 0;
+        if (escape) {
+            label += static_cast<char>(HexValue(name[i + 2]) * 16 + HexValue(name[i + 3]));
+            i += 3;
+        } else {
+            label += name[i];
+        }
+    }
+    return label;
+}
+
+DiskLabels ReadDiskLabels(const std::string& folder) {
+    DiskLabels labels;
+    const std::unique_ptr<DIR, int (*)(DIR*)> dir(opendir(folder.c_str()), closedir);
+    if (!dir) {
+        return labels;
+    }
+    while (const dirent* item = readdir(dir.get())) {
+        const std::string name = item->d_name;
+        if (name == "." || name == "..") {
+            continue;
+        }
+        // The links point at device nodes, so following them cannot block.
+        struct stat target {};
+        if (stat((folder + "/" + name).c_str(), &target) == 0 && S_ISBLK(target.st_mode)) {
+            labels[DeviceNumber{major(target.st_rdev), minor(target.st_rdev)}] =
+                DecodeLabelName(name);
+        }
+    }
+    return labels;
+}
+
+}  // namespace pulvik

@@ -1,0 +1,128 @@
+#include "platform/linux/DriveListBuilder.h"
+
+#include <algorithm>
+#include <map>
+#include <string>
+
+#include "platform/linux/FileSystemTypes.h"
+
+namespace pulvik {
+
+namespace {
+
+// Of several mounts on one point only the last one mounted can be seen.
+std::vector<const MountInfoEntry*> VisibleMounts(const std::vector<MountInfoEntry>& mounts) {
+    std::map<std::string_view, const MountInfoEntry*> topmost;
+    for (const MountInfoEntry& mount : mounts) {
+        topmost[mount.mountPoint] = &mount;
+    }
+    std::vector<const MountInfoEntry*> visible;
+    for (const auto& [mountPoint, mount] : topmost) {
+        visible.push_back(mount);
+    }
+    return visible;
+}
+
+bool IsShorterMountPoint(const MountInfoEntry& a, const MountInfoEntry& b) {
+    if (a.mountPoint.size() != b.mountPoint.size()) {
+        return a.mountPoint.size() < b.mountPoint.size();
+    }
+    return a.mountPoint < b.mountPoint;
+}
+
+// One mount per device: bind mounts show the same space again.
+std::vector<const MountInfoEntry*> ListedMounts(const std::vector<const MountInfoEntry*>& visible) {
+    std::map<DeviceNumber, const MountInfoEntry*> byDevice;
+    for (const MountInfoEntry* mount : visible) {
+        if (!IsListedFileSystem(mount->fileSystemType)) {
+            continue;
+        }
+        const MountInfoEntry*& kept = byDevice[mount->device];
+        if (kept == nullptr || IsShorterMountPoint(*mount, *kept)) {
+            kept = mount;
+        }
+    }
+    std::vector<const MountInfoEntry*> listed;
+    for (const auto& [device, mount] : byDevice) {
+        listed.push_back(mount);
+    }
+    std::sort(listed.begin(), listed.end(), [](const MountInfoEntry* a, const MountInfoEntry* b) {
+        return a->mountPoint < b->mountPoint;
+    });
+    return listed;
+}
+
+std::string BaseName(const std::string& source) {
+    const auto slash = source.find_last_of('/');
+    if (slash == std::string::npos || slash + 1 == source.size()) {
+        return source;
+    }
+    return source.substr(slash + 1);
+}
+
+std::string ItemName(const MountInfoEntry& mount, const DiskLabels& labels) {
+    if (IsNetworkFileSystem(mount.fileSystemType)) {
+        return mount.source;
+    }
+    const auto label = labels.find(mount.device);
+    if (label != labels.end() && !label->second.empty()) {
+        return label->second;
+    }
+    const std::string name = BaseName(mount.source);
+    return name.empty() ? mount.fileSystemType : name;
+}
+
+bool HoldsPath(std::string_view mountPoint, std::string_view path) {
+    if (path.substr(0, mountPoint.size()) != mountPoint) {
+        return false;
+    }
+    return mountPoint == "/" || path.size() == mountPoint.size() || path[mountPoint.size()] == '/';
+}
+
+// The mount the path lies on: the longest mount point that holds it.
+const MountInfoEntry* MountHolding(const std::vector<const MountInfoEntry*>& visible,
+                                   std::string_view path) {
+    const MountInfoEntry* holder = nullptr;
+    for (const MountInfoEntry* mount : visible) {
+        if (HoldsPath(mount->mountPoint, path) &&
+            (holder == nullptr || mount->mountPoint.size() > holder->mountPoint.size())) {
+            holder = mount;
+        }
+    }
+    return holder;
+}
+
+int WorkingDirectoryIndex(const std::vector<const MountInfoEntry*>& visible,
+                          const std::vector<const MountInfoEntry*>& listed,
+                          std::string_view workingDirectory) {
+    if (const MountInfoEntry* holder = MountHolding(visible, workingDirectory)) {
+        for (std::size_t i = 0; i < listed.size(); ++i) {
+            if (listed[i]->device == holder->device) {
+                return static_cast<int>(i);
+            }
+        }
+    }
+    for (std::size_t i = 0; i < listed.size(); ++i) {
+        if (listed[i]->mountPoint == "/") {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+}  // namespace
+
+DriveList BuildDriveList(const std::vector<MountInfoEntry>& mounts, const DiskLabels& labels,
+                         std::string_view workingDirectory) {
+    const auto visible = VisibleMounts(mounts);
+    const auto listed = ListedMounts(visible);
+    DriveList list;
+    for (const MountInfoEntry* mount : listed) {
+        list.entries.push_back(
+            {mount->mountPoint, mount->mountPoint + " [" + ItemName(*mount, labels) + "]"});
+    }
+    list.workingDirectoryIndex = WorkingDirectoryIndex(visible, listed, workingDirectory);
+    return list;
+}
+
+}  // namespace pulvik

@@ -1,0 +1,224 @@
+#include "platform/linux/LinuxPlatform.h"
+
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <sys/utsname.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <ctime>
+#include <memory>
+
+#include "platform/SystemPlatform.h"
+#include "platform/linux/DiskLabels.h"
+#include "platform/linux/DriveListBuilder.h"
+#include "platform/linux/LinuxFiles.h"
+#include "platform/linux/MemInfo.h"
+#include "platform/linux/MountInfo.h"
+#include "platform/linux/OsRelease.h"
+#include "platform/linux/ProcText.h"
+#include "platform/linux/ProcessorRegisters.h"
+
+namespace pulvik {
+
+namespace {
+
+// How long a refresh waits for a file system to tell its size.
+constexpr std::chrono::milliseconds kDiskQueryDeadline{250};
+constexpr std::size_t kMaxOsReleaseBytes = 64 * 1024;
+constexpr std::size_t kMaxMemInfoBytes = 1024 * 1024;
+
+timespec ReadClock(clockid_t clock) {
+    timespec now{};
+    clock_gettime(clock, &now);
+    return now;
+}
+
+std::uint64_t Nanoseconds(const timespec& time) {
+    return static_cast<std::uint64_t>(time.tv_sec) * 1000000000u +
+           static_cast<std::uint64_t>(time.tv_nsec);
+}
+
+std::string OsReleaseNameOf(const char* path) {
+    const auto text = ReadProcText(path, kMaxOsReleaseBytes);
+    return text ? OsReleaseName(*text) : std::string();
+}
+
+pid_t CurrentThreadId() {
+    return static_cast<pid_t>(syscall(SYS_gettid));
+}
+
+// getpriority may rightly answer -1, so only errno tells a failure.
+int NiceValue(id_t who) {
+    errno = 0;
+    const int nice = getpriority(PRIO_PROCESS, who);
+    return errno == 0 ? nice : 0;
+}
+
+std::string WorkingDirectory() {
+    std::string buffer(256, '\0');
+    while (getcwd(buffer.data(), buffer.size()) == nullptr) {
+        if (errno != ERANGE) {
+            return std::string();
+        }
+        buffer.resize(buffer.size() * 2);
+    }
+    return buffer.c_str();
+}
+
+}  // namespace
+
+LinuxPlatform::LinuxPlatform() : diskQuery_(QueryDiskSpace, kDiskQueryDeadline) {}
+
+// --- time ---------------------------------------------------------------
+
+std::uint64_t LinuxPlatform::TickCount() {
+    return Nanoseconds(ReadClock(CLOCK_BOOTTIME)) / 1000000u;
+}
+
+LocalDateTime LinuxPlatform::Now() {
+    const timespec now = ReadClock(CLOCK_REALTIME);
+    std::tm local{};
+    LocalDateTime result;
+    if (localtime_r(&now.tv_sec, &local) == nullptr) {
+        return result;
+    }
+    result.year = local.tm_year + 1900;
+    result.month = local.tm_mon + 1;
+    result.day = local.tm_mday;
+    result.hour = local.tm_hour;
+    result.minute = local.tm_min;
+    result.second = local.tm_sec > 59 ? 59 : local.tm_sec;  // a leap second
+    result.millisecond = static_cast<int>(now.tv_nsec / 1000000);
+    return result;
+}
+
+std::uint64_t LinuxPlatform::MonotonicNanoseconds() {
+    return Nanoseconds(ReadClock(CLOCK_MONOTONIC_RAW));
+}
+
+void LinuxPlatform::Sleep(unsigned milliseconds) {
+    // An absolute wake-up time, so a signal that interrupts the sleep does
+    // not shorten or stretch it.
+    timespec wake = ReadClock(CLOCK_MONOTONIC);
+    const std::uint64_t end = Nanoseconds(wake) + std::uint64_t{milliseconds} * 1000000u;
+    wake.tv_sec = static_cast<time_t>(end / 1000000000u);
+    wake.tv_nsec = static_cast<long>(end % 1000000000u);
+    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &wake, nullptr) == EINTR) {
+    }
+}
+
+// --- operating system ---------------------------------------------------
+
+OsIdentity LinuxPlatform::Identity() {
+    OsIdentity identity;
+    identity.name = OsReleaseNameOf("/etc/os-release");
+    if (identity.name.empty()) {
+        identity.name = OsReleaseNameOf("/usr/lib/os-release");
+    }
+    utsname system{};
+    if (identity.name.empty() && uname(&system) == 0) {
+        identity.name = std::string(system.sysname) + " " + system.release;
+    }
+    identity.kind = identity.name.empty() ? OsIdentity::Kind::Failed : OsIdentity::Kind::Named;
+    return identity;
+}
+
+// --- processor ----------------------------------------------------------
+
+bool LinuxPlatform::IdFlagToggles() {
+    return pulvik::IdFlagToggles();
+}
+
+std::uint64_t LinuxPlatform::ReadTimeStampCounter() {
+    return pulvik::ReadTimeStampCounter();
+}
+
+// Linux keeps a nice value per thread; the process's is that of its main
+// thread, whose id is the process id.
+int LinuxPlatform::ProcessPriority() {
+    return NiceValue(static_cast<id_t>(getpid()));
+}
+
+void LinuxPlatform::SetProcessPriority(int priority) {
+    setpriority(PRIO_PROCESS, static_cast<id_t>(getpid()), priority);
+}
+
+int LinuxPlatform::ThreadPriority() {
+    return NiceValue(static_cast<id_t>(CurrentThreadId()));
+}
+
+void LinuxPlatform::SetThreadPriority(int priority) {
+    setpriority(PRIO_PROCESS, static_cast<id_t>(CurrentThreadId()), priority);
+}
+
+int LinuxPlatform::NormalProcessPriority() {
+    return 0;
+}
+
+int LinuxPlatform::NormalThreadPriority() {
+    return 0;
+}
+
+// --- memory -------------------------------------------------------------
+
+MemoryCounts LinuxPlatform::Memory() {
+    const auto text = ReadProcText("/proc/meminfo", kMaxMemInfoBytes);
+    return text ? ParseMemInfo(*text) : MemoryCounts{};
+}
+
+// --- drives -------------------------------------------------------------
+
+DriveList LinuxPlatform::Drives() {
+    const auto text = ReadProcText("/proc/self/mountinfo", kMaxMountInfoBytes);
+    if (!text) {
+        return {};
+    }
+    return BuildDriveList(ParseMountInfo(*text), ReadDiskLabels(), WorkingDirectory());
+}
+
+bool LinuxPlatform::DrivesChanged() {
+    return mountWatch_.Changed();
+}
+
+std::int64_t LinuxPlatform::DiskSize(const std::string& drive) {
+    const auto space = diskQuery_.Ask(drive);
+    return space ? space->size : -1;
+}
+
+std::int64_t LinuxPlatform::DiskFree(const std::string& drive) {
+    const auto space = diskQuery_.Ask(drive);
+    return space ? space->free : -1;
+}
+
+// --- files --------------------------------------------------------------
+
+std::string LinuxPlatform::ProgramPath() {
+    std::string buffer(256, '\0');
+    for (;;) {
+        const ssize_t length = readlink("/proc/self/exe", buffer.data(), buffer.size());
+        if (length < 0) {
+            return std::string();
+        }
+        if (static_cast<std::size_t>(length) < buffer.size()) {
+            buffer.resize(static_cast<std::size_t>(length));
+            return buffer;
+        }
+        buffer.resize(buffer.size() * 2);
+    }
+}
+
+std::optional<std::string> LinuxPlatform::ReadFile(const std::string& path, std::size_t maxBytes) {
+    return linuxfiles::ReadFile(path, maxBytes);
+}
+
+bool LinuxPlatform::ReplaceFile(const std::string& path, const std::string& content) {
+    return linuxfiles::ReplaceFile(path, content);
+}
+
+std::unique_ptr<Platform> CreateSystemPlatform() {
+    return std::make_unique<LinuxPlatform>();
+}
+
+}  // namespace pulvik

@@ -1,0 +1,50 @@
+// The platform on Linux: clocks, /proc, statvfs and the x86 registers.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/Platform.h"
+#include "platform/linux/DeadlineQuery.h"
+#include "platform/linux/DiskSpace.h"
+#include "platform/linux/MountWatch.h"
+
+namespace pulvik {
+
+class LinuxPlatform : public Platform {
+  public:
+    LinuxPlatform();
+
+    std::uint64_t TickCount() override;
+    LocalDateTime Now() override;
+    std::uint64_t MonotonicNanoseconds() override;
+    void Sleep(unsigned milliseconds) override;
+
+    OsIdentity Identity() override;
+
+    bool IdFlagToggles() override;
+    std::uint64_t ReadTimeStampCounter() override;
+    int ProcessPriority() override;
+    void SetProcessPriority(int priority) override;
+    int ThreadPriority() override;
+    void SetThreadPriority(int priority) override;
+    int NormalProcessPriority() override;
+    int NormalThreadPriority() override;
+
+    MemoryCounts Memory() override;
+
+    DriveList Drives() override;
+    bool DrivesChanged() override;
+    std::int64_t DiskSize(const std::string& drive) override;
+    std::int64_t DiskFree(const std::string& drive) override;
+
+    std::string ProgramPath() override;
+    std::optional<std::string> ReadFile(const std::string& path, std::size_t maxBytes) override;
+    bool ReplaceFile(const std::string& path, const std::string& content) override;
+
+  private:
+    MountWatch mountWatch_;
+    DeadlineQuery<DiskSpace> diskQuery_;
+};
+
+}  // namespace pulvik
