@@ -1,5 +1,7 @@
 #include "settings/IniText.h"
 
+#include <string_view>
+
 namespace pulvik {
 namespace {
 
@@ -38,6 +40,13 @@ Line LineAt(const std::string& text, std::size_t begin) {
     return {begin, contentEnd, newline + 1};
 }
 
+// Position of c in the line's content, searching no further.
+std::size_t FindInLine(const std::string& text, const Line& line, char c) {
+    std::size_t at =
+        std::string_view(text).substr(line.begin, line.contentEnd - line.begin).find(c);
+    return at == std::string_view::npos ? std::string::npos : line.begin + at;
+}
+
 // Where the key stands, or where it would go.
 struct KeyPlace {
     bool sectionFound = false;
@@ -62,8 +71,9 @@ KeyPlace FindKeyPlace(const std::string& text, const std::string& section, const
             place.insertAt = line.next;
             continue;
         }
-        std::size_t equals = text.find('=', line.begin);
-        if (!place.sectionFound || equals >= line.contentEnd) continue;
+        if (!place.sectionFound) continue;
+        std::size_t equals = FindInLine(text, line, '=');
+        if (equals == std::string::npos) continue;
         place.insertAt = line.next;
         if (SameName(Trim(text, line.begin, equals), wantedKey)) {
             place.keyFound = true;
