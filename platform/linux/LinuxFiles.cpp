@@ -101,7 +101,8 @@ std::optional<std::string> ResolveTarget(const std::string& path) {
     return std::nullopt;
 }
 
-// The mode a newly made file gets from the process's umask.
+// The mode a newly made file gets from the process's umask. Reading the
+// mask sets it briefly; nothing else in the program makes files meanwhile.
 mode_t NewFileMode() {
     mode_t mask = ::umask(022);
     ::umask(mask);
@@ -139,13 +140,14 @@ bool RewriteInPlace(const std::string& target, const std::string& content) {
 bool WriteTemporary(int fd, const std::string& content, const struct stat* old) {
     if (!StepAllowed(WriteStep::WriteTemporary) || !WriteAll(fd, content, 0)) return false;
     if (!StepAllowed(WriteStep::FlushTemporary)) return false;
-    mode_t mode = old ? old->st_mode & 07777 : NewFileMode();
-    if (::fchmod(fd, mode) != 0) return false;
+    // Owner first, since a change of owner may clear the set-id bits.
     // Keeps a user's file theirs when root writes it; refused otherwise.
     if (old) {
         int ignored = ::fchown(fd, old->st_uid, old->st_gid);
         (void)ignored;
     }
+    mode_t mode = old ? old->st_mode & 07777 : NewFileMode();
+    if (::fchmod(fd, mode) != 0) return false;
     return ::fsync(fd) == 0;
 }
 

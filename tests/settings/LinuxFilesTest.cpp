@@ -69,12 +69,20 @@ TEST_F(LinuxFilesTest, ReplaceMakesANewFileWithTheUmasksMode) {
     EXPECT_EQ(Entries(), std::set<std::string>{"config.ini"});
 }
 
-TEST_F(LinuxFilesTest, ReplaceKeepsTheOldFilesMode) {
-    test::WriteBytes(dir / "config.ini", "old");
-    ::chmod((dir / "config.ini").c_str(), 0604);
-    ASSERT_TRUE(ReplaceFile(dir / "config.ini", "new"));
-    EXPECT_EQ(test::ReadBytes(dir / "config.ini"), "new");
-    EXPECT_EQ(ModeOf(dir / "config.ini"), 0604u);
+TEST_F(LinuxFilesTest, ReplaceKeepsTheOldFilesModeAndOwner) {
+    const std::string path = dir / "config.ini";
+    test::WriteBytes(path, "old");
+    ::chmod(path.c_str(), 0604);
+    // Only root can give the file away; the owner then stays the user's.
+    bool givenAway = ::chown(path.c_str(), 4321, 4321) == 0;
+    ASSERT_TRUE(ReplaceFile(path, "new"));
+    EXPECT_EQ(test::ReadBytes(path), "new");
+    EXPECT_EQ(ModeOf(path), 0604u);
+    struct stat info;
+    ASSERT_EQ(::stat(path.c_str(), &info), 0);
+    if (givenAway) {
+        EXPECT_EQ(info.st_uid, 4321u);
+    }
 }
 
 TEST_F(LinuxFilesTest, ReplaceWritesThroughASymlink) {
