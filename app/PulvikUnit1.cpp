@@ -1,0 +1,233 @@
+// The main window's wiring and handlers. Each handler reads the platform,
+// asks the platform-free builders for its texts and writes captions and
+// gauges.
+#include "app/PulvikUnit1.h"
+
+#include "app/IndstilUnit.h"
+#include "app/WindowPlacement.h"
+#include "controls/Application.h"
+#include "format/IntegerText.h"
+#include "probes/CpuClock.h"
+#include "probes/DiskPanel.h"
+#include "probes/GaugePercent.h"
+#include "probes/MemoryPanel.h"
+#include "probes/OsText.h"
+#include "probes/RunningTime.h"
+#include "settings/ConfigFile.h"
+#include "settings/IniFile.h"
+#include "settings/LanguageFile.h"
+
+namespace pulvik {
+namespace {
+
+// Places a value label 5 pixels after the label in front of it.
+void PlaceAfter(TLabel& value, const TLabel& caption) {
+    value.SetLeft(caption.Left() + caption.Width() + 5);
+}
+
+TDriveItems ToDriveItems(const DriveList& list) {
+    TDriveItems items;
+    for (const DriveEntry& entry : list.entries) items.items.push_back({entry.drive, entry.text});
+    items.defaultIndex = list.workingDirectoryIndex;
+    return items;
+}
+
+// A gauge's percentage, from two counts turned into doubles as the figures
+// are.
+int Percent(long double part, long double whole) {
+    return GaugeProgress(GaugePercent(part, whole));
+}
+
+}  // namespace
+
+TPulvikFrm::TPulvikFrm(Platform& platform) : platform_(platform) {
+    CreateLayout();
+    DriveBox.SetDriveSource([this] { return ToDriveItems(platform_.Drives()); },
+                            [this] { return platform_.DrivesChanged(); });
+    WireEvents();
+}
+
+void TPulvikFrm::WireEvents() {
+    OnCreate = [this] { FormCreate(); };
+    OnClose = [this](TCloseAction& action) { FormClose(action); };
+    WinUpTimer1.OnTimer = [this] { WinUpTimer1Timer(); };
+    ByteTimer.OnTimer = [this] { DriveBoxChange(); };
+    DriveBox.OnChange = [this] { DriveBoxChange(); };
+    RamTimer1.OnTimer = [this] { RamTimer1Timer(); };
+    CPUTimer.OnTimer = [this] { CPUTimerTimer(); };
+    LangTimer.OnTimer = [this] { LangTimerTimer(); };
+    SBtnCPU.OnClick = [this] { SBtnCPUClick(); };
+    ConfigSBtn.OnClick = [this] { ConfigSBtnClick(); };
+    B1.OnClick = [this] { B1Click(); };
+    KB1.OnClick = [this] { KB1Click(); };
+    MB1.OnClick = [this] { MB1Click(); };
+    GB1.OnClick = [this] { GB1Click(); };
+    B2.OnClick = [this] { B2Click(); };
+    B3.OnClick = [this] { B3Click(); };
+    KB2.OnClick = [this] { KB2Click(); };
+    MB2.OnClick = [this] { MB2Click(); };
+    GB2.OnClick = [this] { GB2Click(); };
+}
+
+void TPulvikFrm::FormCreate() {
+    LblOS.SetCaption(OperatingSystemText(platform_.Identity()));
+    DiskFormat = "GB";
+    RamFormat = "MB";
+    ReadPosition();
+}
+
+// Moves the window to the stored position. A missing file or key keeps the
+// design position quietly; a stored text that is no integer raises the
+// conversion failure (the top, if it converted, is applied first). A place
+// wholly off every screen keeps the design position.
+void TPulvikFrm::ReadPosition() {
+    StoredPosition stored = ReadStoredPosition(platform_);
+    TopText = stored.top.value_or("Fejl");
+    LeftText = stored.left.value_or("Fejl");
+    int top = Top();
+    int left = Left();
+    auto place = [&] {
+        std::vector<TBounds> screens;
+        if (Application()) screens = Application()->ScreenAreas();
+        if (!OnSomeScreen({left, top, Width(), Height()}, screens)) return;
+        SetTop(top);
+        SetLeft(left);
+    };
+    if (stored.top) top = StrToInt(TopText);
+    if (stored.left) {
+        try {
+            left = StrToInt(LeftText);
+        } catch (...) {
+            place();
+            throw;
+        }
+    }
+    place();
+}
+
+void TPulvikFrm::FormClose(TCloseAction&) {
+    // A position that cannot be written is reported, and the window closes
+    // all the same: it must never be impossible to close.
+    try {
+        SaveWindowPosition();
+    } catch (const std::exception& failure) {
+        if (Application()) Application()->ShowException(failure);
+    }
+}
+
+void TPulvikFrm::SaveWindowPosition() {
+    LeftText = IntToStr(Left());
+    TopText = IntToStr(Top());
+    SavePosition(platform_, TopText, LeftText);
+}
+
+void TPulvikFrm::WinUpTimer1Timer() {
+    std::uint64_t tick = platform_.TickCount();
+    LocalDateTime now = platform_.Now();
+    LblWinUpTime.SetCaption(StartTimeText(tick, now));
+    LblWinStartUp.SetCaption(
+        RunningTimeText(tick, TimeWords{DaysText, HoursText, MinutesText, SecText}));
+    PlaceAfter(LblWinUpTime, LblWinUpTimeInfo);
+    PlaceAfter(LblWinStartUp, LblWinStartUpInfo);
+    PlaceAfter(LblCPUInfo, LblOS);
+    PlaceAfter(LblCPUHz, LblCPUInfo);
+}
+
+void TPulvikFrm::DriveBoxChange() {
+    std::string drive = DriveBox.Drive();
+    std::int64_t size = platform_.DiskSize(drive);
+    std::int64_t free = platform_.DiskFree(drive);
+    if (auto texts = DiskPanelTexts(size, free, DiskFormat, TotalText)) {
+        LblDiskBrugt.SetCaption(texts->used);
+        LblDiskLedig.SetCaption(texts->free);
+        PnliAlt.SetCaption(texts->total);
+    }
+    long double sizeValue = static_cast<double>(size);
+    long double freeValue = static_cast<double>(free);
+    BrugtGauge.SetProgress(Percent(sizeValue - freeValue, sizeValue));
+    LedigGauge.SetProgress(Percent(freeValue, sizeValue));
+    drive = DriveBox.Drive();
+    LblFri.SetCaption(DriveCaption(DiskFreeText, drive));
+    LblBrugt.SetCaption(DriveCaption(DiskUseText, drive));
+}
+
+void TPulvikFrm::RamTimer1Timer() {
+    MemoryCounts memory = platform_.Memory();
+    if (auto texts =
+            MemoryPanelTexts(memory.totalBytes, memory.availableBytes, RamFormat, TotalText)) {
+        PnlRamIalt.SetCaption(texts->total);
+        LblRam2.SetCaption(texts->free);
+        LblRamiBrug.SetCaption(texts->inUse);
+    }
+    long double total = static_cast<double>(memory.totalBytes);
+    long double available = static_cast<double>(memory.availableBytes);
+    RamibrugG.SetProgress(Percent(total - available, total));
+    RamFriG.SetProgress(Percent(available, total));
+}
+
+void TPulvikFrm::CPUTimerTimer() {
+    LblCPUHz.SetCaption(CpuClockText(MeasureCPUClock(platform_)));
+}
+
+void TPulvikFrm::LangTimerTimer() {
+    LanguageTick tick = ReadLanguageTick(platform_);
+    LangCode = tick.langCode;
+    using Item = LanguageItem;
+    SetCaption(tick.Value(Item::PulvikFrm));
+    LblWinStartUpInfo.SetCaption(tick.Value(Item::LblWinStartUpInfo));
+    LblWinUpTimeInfo.SetCaption(tick.Value(Item::LblWinUpTimeInfo));
+    LblOSInfo.SetCaption(tick.Value(Item::LblOSInfo));
+    LblCPUInfo.SetCaption(tick.Value(Item::LblCPUInfo));
+    ComputerInfoBox.SetCaption(tick.Value(Item::ComputerInfoBox));
+    HDDGroupBox.SetCaption(tick.Value(Item::HDDGroupBox));
+    RamGroupBox.SetCaption(tick.Value(Item::RamGroupBox));
+    LblKlikInfoHD.SetCaption(tick.Value(Item::LblKlikInfoHD));
+    LblKlikInfo.SetCaption(tick.Value(Item::LblKlikInfo));
+    TotalText = tick.Value(Item::TotalLang);
+    LblRAMUse.SetCaption(tick.Value(Item::LblRAMUse));
+    LblRAMFree.SetCaption(tick.Value(Item::LblRAMFree));
+    DiskFreeText = tick.Value(Item::LblDiskFree);
+    DiskUseText = tick.Value(Item::LblDiskUse);
+    DaysText = tick.Value(Item::Days);
+    HoursText = tick.Value(Item::Hours);
+    MinutesText = tick.Value(Item::Minutes);
+    SecText = tick.Value(Item::Sec);
+}
+
+void TPulvikFrm::SBtnCPUClick() {
+    CPUTimer.SetEnabled(!CPUTimer.Enabled());
+}
+
+void TPulvikFrm::ConfigSBtnClick() {
+    if (FrmIndstil) FrmIndstil->Show();
+}
+
+void TPulvikFrm::B1Click() {
+    DiskFormat = "B";
+}
+void TPulvikFrm::KB1Click() {
+    DiskFormat = "KB";
+}
+void TPulvikFrm::MB1Click() {
+    DiskFormat = "MB";
+}
+void TPulvikFrm::GB1Click() {
+    DiskFormat = "GB";
+}
+void TPulvikFrm::B2Click() {
+    DiskFormat = "TB";
+}
+void TPulvikFrm::B3Click() {
+    RamFormat = "B";
+}
+void TPulvikFrm::KB2Click() {
+    RamFormat = "KB";
+}
+void TPulvikFrm::MB2Click() {
+    RamFormat = "MB";
+}
+void TPulvikFrm::GB2Click() {
+    RamFormat = "GB";
+}
+
+}  // namespace pulvik

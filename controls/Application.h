@@ -1,0 +1,72 @@
+// The application object: title, the run loop, the user's locale facts and
+// the failure box in which a failure inside an event handler is reported.
+#pragma once
+
+#include <exception>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "controls/Types.h"
+
+namespace pulvik {
+
+class TForm;
+struct NativeApplication;
+
+class TApplication {
+  public:
+    TApplication(int& argc, char** argv);
+    TApplication(const TApplication&) = delete;
+    TApplication& operator=(const TApplication&) = delete;
+    ~TApplication();
+
+    // Loads the fonts the layout asks for and reads the user's locale.
+    void Initialize();
+    const std::string& Title() const { return title_; }
+    void SetTitle(const std::string& title);
+
+    // The first form registered becomes the main form.
+    void AddForm(TForm& form);
+    TForm* MainForm() const { return mainForm_; }
+
+    // Shows the main form and dispatches messages until it closes.
+    int Run();
+    void Terminate();
+    // Handles the messages that are waiting, then returns.
+    void ProcessMessages();
+
+    // Reports a failure in the failure box; the program goes on.
+    void ShowException(const std::exception& failure);
+    // Replaces the failure box (tests record instead of showing a box).
+    using FailureBox = std::function<void(const std::string& title, const std::string& text)>;
+    void SetFailureBox(FailureBox box) { failureBox_ = std::move(box); }
+
+    // The available areas of the screens, for placing windows.
+    std::vector<TBounds> ScreenAreas() const;
+
+    // Runs an event handler; a failure inside it is reported and the
+    // program goes on. False when the handler failed.
+    bool HandleEvent(const std::function<void()>& handler);
+
+    // Called when the session ends or the process is asked to stop, before
+    // the run loop ends.
+    std::function<void()> OnShutdown;
+
+  private:
+    void ReadLocale();
+    std::string title_;
+    TForm* mainForm_ = nullptr;
+    FailureBox failureBox_;
+    std::unique_ptr<NativeApplication> native_;
+};
+
+// The one application object; null before it is made.
+TApplication* Application();
+
+// Runs an event through the application object, so that a failure inside it
+// is reported and the program goes on.
+void FireEvent(const TNotifyEvent& event);
+
+}  // namespace pulvik

@@ -1,0 +1,44 @@
+// A top-level window. Left and Top are the outer frame's top-left corner on
+// the screen; the size given is that of the client area.
+#pragma once
+
+#include "controls/Control.h"
+
+namespace pulvik {
+
+struct TFormDesign {
+    std::string name;
+    std::string caption;
+    int left = 0;  // outer frame, screen pixels
+    int top = 0;
+    int clientWidth = 0;
+    int clientHeight = 0;
+    TBorderStyle borderStyle = TBorderStyle::bsSingle;
+    TFont font;
+    int alphaBlendValue = 255;  // 255: opaque
+};
+
+class TForm : public TControl {
+  public:
+    void CreateForm(const TFormDesign& design);
+
+    int ClientWidth() const;
+    int ClientHeight() const;
+    // Visible and in front.
+    void Show();
+    void Hide();
+    // Asks the window to close: runs OnClose with caHide; a failure inside
+    // it is reported and stops the close. Closing the main window ends the
+    // program's run loop.
+    void Close();
+    // Runs OnCreate, reporting a failure inside it; the window stays.
+    void DoCreate();
+
+    TNotifyEvent OnCreate;
+    TCloseEvent OnClose;
+
+  protected:
+    void CaptionChanged() override;
+};
+
+}  // namespace pulvik

@@ -1,0 +1,26 @@
+// A pie gauge: a circle filling its rectangle in BackColor outlined in
+// ForeColor, a slice from twelve o'clock clockwise over Progress per cent,
+// and the percentage centred in the inverse of the colours beneath.
+#pragma once
+
+#include "controls/Control.h"
+
+namespace pulvik {
+
+class TGauge : public TControl {
+  public:
+    void Create(TControl& parent, const std::string& name, const TBounds& bounds, const TFont& font,
+                const TColor& foreColor, const TColor& backColor, int progress);
+    int Progress() const { return progress_; }
+    // Held at 0..100; the percentage it already shows repaints nothing.
+    void SetProgress(int progress);
+    const TColor& ForeColor() const { return foreColor_; }
+    const TColor& BackColor() const { return backColor_; }
+
+  private:
+    int progress_ = 0;
+    TColor foreColor_;
+    TColor backColor_;
+};
+
+}  // namespace pulvik

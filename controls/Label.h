@@ -1,0 +1,30 @@
+// A text that sizes itself to its caption. A single "&" is hidden and
+// underlines the next character; "&&" shows one "&".
+#pragma once
+
+#include "controls/Control.h"
+
+namespace pulvik {
+
+struct TLabelOptions {
+    TAlign align = TAlign::alNone;
+    TAlignment alignment = TAlignment::taLeftJustify;
+    bool transparent = false;
+    bool wordWrap = false;
+};
+
+class TLabel : public TControl {
+  public:
+    void Create(TControl& parent, const std::string& name, const TBounds& bounds,
+                const std::string& caption, const TFont& font, const TLabelOptions& options = {});
+
+  protected:
+    void CaptionChanged() override;
+    void FontChanged() override;
+
+  private:
+    void AutoSize();
+    TLabelOptions options_;
+};
+
+}  // namespace pulvik

@@ -1,0 +1,52 @@
+// Context menus and their items.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "controls/Types.h"
+
+namespace pulvik {
+
+struct NativeMenu;
+
+class TMenuItem {
+  public:
+    void Create(const std::string& name, const std::string& caption) {
+        name_ = name;
+        caption_ = caption;
+    }
+    const std::string& Name() const { return name_; }
+    const std::string& Caption() const { return caption_; }
+    TNotifyEvent OnClick;
+    // Runs OnClick as a choice from the menu would.
+    void Click();
+
+  private:
+    std::string name_;
+    std::string caption_;
+};
+
+class TPopupMenu {
+  public:
+    TPopupMenu();
+    TPopupMenu(const TPopupMenu&) = delete;
+    TPopupMenu& operator=(const TPopupMenu&) = delete;
+    ~TPopupMenu();
+
+    void Create(const std::string& name, std::vector<TMenuItem*> items);
+    const std::string& Name() const { return name_; }
+    const std::vector<TMenuItem*>& Items() const { return items_; }
+    // Opens the menu at a screen point without waiting for the choice.
+    void Popup(int screenX, int screenY);
+    // The menu that is open, or null.
+    static TPopupMenu* Open();
+
+  private:
+    std::string name_;
+    std::vector<TMenuItem*> items_;
+    std::unique_ptr<NativeMenu> native_;
+};
+
+}  // namespace pulvik

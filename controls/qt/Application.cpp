@@ -1,0 +1,208 @@
+#include "controls/Application.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QFontDatabase>
+#include <QLocale>
+#include <QMessageBox>
+#include <QScreen>
+#include <QSessionManager>
+#include <QSocketNotifier>
+
+#include "controls/FailureText.h"
+#include "controls/Form.h"
+#include "controls/qt/NativeControl.h"
+#include "format/DatePattern.h"
+#include "format/NumberPattern.h"
+
+namespace pulvik {
+namespace {
+
+TApplication* theApplication = nullptr;
+int signalPipe[2] = {-1, -1};
+
+void OnStopSignal(int) {
+    char byte = 1;
+    ssize_t ignored = write(signalPipe[1], &byte, 1);
+    (void)ignored;
+}
+
+// The faces the layout names, where Debian's fonts-wine has them: free faces
+// with Tahoma's and MS Sans Serif's metrics, so captions take the widths they
+// were laid out for. Tahoma stands in where MS Sans Serif is missing.
+void LoadLayoutFonts() {
+    const char* files[] = {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf",
+                           "/usr/share/wine/fonts/ms_sans_serif.ttf"};
+    for (const char* file : files) {
+        if (QFile::exists(QLatin1String(file)))
+            QFontDatabase::addApplicationFont(QLatin1String(file));
+    }
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Tahoma"));
+}
+
+// The time separator is the character after the hour in the short time
+// format.
+std::string TimeSeparator(const QLocale& locale) {
+    QString format = locale.timeFormat(QLocale::ShortFormat);
+    int i = 0;
+    while (i < format.size() && format[i] != QLatin1Char('h') && format[i] != QLatin1Char('H')) ++i;
+    while (i < format.size() && (format[i] == QLatin1Char('h') || format[i] == QLatin1Char('H')))
+        ++i;
+    if (i >= format.size() || format[i].isLetterOrNumber() || format[i] == QLatin1Char('\''))
+        return ":";
+    return QString(format[i]).toStdString();
+}
+
+}  // namespace
+
+struct NativeApplication : QObject {
+    NativeApplication(int& argc, char** argv) : app(argc, argv) {}
+    QApplication app;
+    std::unique_ptr<QSocketNotifier> signalNotifier;
+    bool shutDown = false;
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &app && event->type() == QEvent::LocaleChange && theApplication)
+            theApplication->Initialize();
+        return false;
+    }
+};
+
+TApplication* Application() {
+    return theApplication;
+}
+
+void FireEvent(const TNotifyEvent& event) {
+    if (!event) return;
+    if (theApplication)
+        theApplication->HandleEvent(event);
+    else
+        event();
+}
+
+TApplication::TApplication(int& argc, char** argv)
+    : native_(std::make_unique<NativeApplication>(argc, argv)) {
+    theApplication = this;
+    failureBox_ = [](const std::string& title, const std::string& text) {
+        QMessageBox box(QMessageBox::Critical, ToQString(title), ToQString(text), QMessageBox::Ok);
+        box.exec();
+    };
+    QApplication::setQuitOnLastWindowClosed(false);
+    native_->app.installEventFilter(native_.get());
+
+    // The session's end and a request to stop run OnShutdown once, then end
+    // the loop.
+    auto shutdown = [this] {
+        if (native_->shutDown) return;
+        native_->shutDown = true;
+        if (OnShutdown) OnShutdown();
+        Terminate();
+    };
+    QObject::connect(&native_->app, &QGuiApplication::commitDataRequest, native_.get(),
+                     [shutdown](QSessionManager&) { shutdown(); });
+    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalPipe) == 0) {
+        fcntl(signalPipe[1], F_SETFL, O_NONBLOCK);
+        native_->signalNotifier =
+            std::make_unique<QSocketNotifier>(signalPipe[0], QSocketNotifier::Read);
+        QObject::connect(native_->signalNotifier.get(), &QSocketNotifier::activated, native_.get(),
+                         [shutdown] {
+                             char byte;
+                             ssize_t ignored = read(signalPipe[0], &byte, 1);
+                             (void)ignored;
+                             shutdown();
+                         });
+        struct sigaction action = {};
+        action.sa_handler = OnStopSignal;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESTART;
+        for (int signal : {SIGTERM, SIGINT, SIGHUP}) sigaction(signal, &action, nullptr);
+    }
+}
+
+TApplication::~TApplication() {
+    for (int signal : {SIGTERM, SIGINT, SIGHUP}) ::signal(signal, SIG_DFL);
+    native_->signalNotifier.reset();
+    for (int& fd : signalPipe) {
+        if (fd >= 0) close(fd);
+        fd = -1;
+    }
+    if (theApplication == this) theApplication = nullptr;
+}
+
+void TApplication::Initialize() {
+    static bool fontsLoaded = false;
+    if (!fontsLoaded) LoadLayoutFonts();
+    fontsLoaded = true;
+    ReadLocale();
+}
+
+void TApplication::ReadLocale() {
+    QLocale locale = QLocale::system();
+    SetNumberSeparators(locale.groupSeparator().toStdString(), locale.decimalPoint().toStdString());
+    DateNames names;
+    for (int day = 1; day <= 7; ++day)  // Qt counts from Monday, the names from Sunday
+        names.longDayNames[day % 7] = locale.dayName(day, QLocale::LongFormat).toStdString();
+    for (int month = 1; month <= 12; ++month)
+        names.longMonthNames[month - 1] =
+            locale.standaloneMonthName(month, QLocale::LongFormat).toStdString();
+    names.timeSeparator = TimeSeparator(locale);
+    SetDateNames(names);
+}
+
+void TApplication::SetTitle(const std::string& title) {
+    title_ = title;
+    // The title names the program's class; window titles show exactly the
+    // window's caption, so Qt must append no display name to them.
+    QApplication::setApplicationName(ToQString(title));
+    QGuiApplication::setApplicationDisplayName(QString(""));
+}
+
+void TApplication::AddForm(TForm& form) {
+    if (!mainForm_) mainForm_ = &form;
+    form.DoCreate();
+}
+
+int TApplication::Run() {
+    if (mainForm_) mainForm_->Show();
+    if (native_->shutDown) return 0;
+    return native_->app.exec();
+}
+
+void TApplication::Terminate() {
+    QCoreApplication::quit();
+}
+
+void TApplication::ProcessMessages() {
+    QCoreApplication::processEvents();
+}
+
+void TApplication::ShowException(const std::exception& failure) {
+    if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
+    if (failureBox_) failureBox_(title_, FailureBoxText(failure.what()));
+}
+
+std::vector<TBounds> TApplication::ScreenAreas() const {
+    std::vector<TBounds> areas;
+    for (QScreen* screen : QGuiApplication::screens()) {
+        QRect r = screen->availableGeometry();
+        areas.push_back({r.x(), r.y(), r.width(), r.height()});
+    }
+    return areas;
+}
+
+bool TApplication::HandleEvent(const std::function<void()>& handler) {
+    try {
+        handler();
+        return true;
+    } catch (const std::exception& failure) {
+        ShowException(failure);
+        return false;
+    }
+}
+
+}  // namespace pulvik

@@ -1,0 +1,98 @@
+#include "controls/Form.h"
+
+#include <QCloseEvent>
+#include <QWidget>
+
+#include "controls/Application.h"
+#include "controls/qt/NativeControl.h"
+
+namespace pulvik {
+namespace {
+
+// A top-level window that hands its close requests to its form.
+class FormWidget : public QWidget {
+  public:
+    explicit FormWidget(std::function<bool()> closing) : closing_(std::move(closing)) {}
+
+  protected:
+    void closeEvent(QCloseEvent* event) override {
+        if (closing_())
+            event->accept();
+        else
+            event->ignore();
+    }
+
+  private:
+    std::function<bool()> closing_;
+};
+
+// Qt reads "[*]" in a title as the place of a modified mark; doubled, it
+// shows as written.
+QString PlainTitle(const std::string& caption) {
+    return ToQString(caption).replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
+}
+
+}  // namespace
+
+void TForm::CreateForm(const TFormDesign& design) {
+    auto* widget = new FormWidget([this] {
+        TCloseAction action = TCloseAction::caHide;
+        TApplication* app = Application();
+        bool done = app ? app->HandleEvent([&] {
+            if (OnClose) OnClose(action);
+        })
+                        : (OnClose ? (OnClose(action), true) : true);
+        if (!done || action == TCloseAction::caNone) return false;
+        if (app && app->MainForm() == this) app->Terminate();
+        return true;
+    });
+    Qt::WindowFlags flags =
+        Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (design.borderStyle == TBorderStyle::bsToolWindow)
+        flags |= Qt::Tool;
+    else
+        flags |= Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint;
+    widget->setWindowFlags(flags);
+    widget->setAutoFillBackground(true);
+    widget->setBackgroundRole(QPalette::Button);
+    Attach(nullptr, design.name, std::make_unique<NativeControl>(widget),
+           {design.left, design.top, design.clientWidth, design.clientHeight}, design.caption,
+           design.font);
+    // A fixed border: the size cannot be dragged.
+    widget->setFixedSize(design.clientWidth, design.clientHeight);
+    widget->move(design.left, design.top);
+    if (design.alphaBlendValue < 255) widget->setWindowOpacity(design.alphaBlendValue / 255.0);
+}
+
+int TForm::ClientWidth() const {
+    return Native().widget->width();
+}
+int TForm::ClientHeight() const {
+    return Native().widget->height();
+}
+
+void TForm::Show() {
+    QWidget* widget = Native().widget;
+    widget->show();
+    widget->raise();
+    widget->activateWindow();
+}
+
+void TForm::Hide() {
+    Native().widget->hide();
+}
+
+void TForm::Close() {
+    Native().widget->close();
+}
+
+void TForm::DoCreate() {
+    FireEvent(OnCreate);
+}
+
+void TForm::CaptionChanged() {
+    Native().widget->setWindowTitle(PlainTitle(Caption()));
+    Native().widget->setAccessibleName(ToQString(Caption()));
+}
+
+}  // namespace pulvik

@@ -1,0 +1,25 @@
+#include "controls/SpeedButton.h"
+
+#include "controls/Application.h"
+#include "controls/qt/NativeControl.h"
+#include "controls/qt/Widgets.h"
+
+namespace pulvik {
+
+void TSpeedButton::Create(TControl& parent, const std::string& name, const TBounds& bounds,
+                          const std::string& caption, const TFont& font, bool transparent) {
+    auto* widget = new SpeedButtonWidget(ParentWidget(parent), transparent, &OnClick);
+    Attach(&parent, name, std::make_unique<NativeControl>(widget), bounds, caption, font);
+}
+
+void TSpeedButton::Click() {
+    FireEvent(OnClick);
+}
+
+void TSpeedButton::CaptionChanged() {
+    auto* widget = static_cast<SpeedButtonWidget*>(Native().widget.data());
+    widget->setCaption(ToQString(Caption()));
+    widget->setAccessibleName(AccessibleCaption(Caption()));
+}
+
+}  // namespace pulvik
