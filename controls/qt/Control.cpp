@@ -43,10 +43,11 @@ QFont ToQFont(const TFont& font) {
     int pixels = font.height < 0 ? -font.height : font.height * 5 / 6;
     f.setPixelSize(pixels > 0 ? pixels : 11);
     f.setBold(font.bold);
-    // Crisp glyphs on whole pixels, as the layout's text widths were
-    // measured that way.
+    // Small text crisp on whole pixels, as the layout's text widths were
+    // measured that way; larger text (the gauges') smoothed, since the bold
+    // face loses its weight when drawn without smoothing there.
     f.setHintingPreference(QFont::PreferFullHinting);
-    f.setStyleStrategy(QFont::NoAntialias);
+    if (pixels <= 13) f.setStyleStrategy(QFont::NoAntialias);
     return f;
 }
 
