@@ -1,5 +1,5 @@
-// Reading the kernel's text files under /proc, whose size the file system
-// does not tell in advance.
+// Reading small system text files to their end: the kernel's files under
+// /proc, whose size stat does not tell, and files such as /etc/os-release.
 #pragma once
 
 #include <cstddef>
