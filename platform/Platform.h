@@ -58,7 +58,7 @@ struct DriveList {
 };
 
 class Platform {
-public:
+  public:
     virtual ~Platform() = default;
 
     // --- time ---------------------------------------------------------
@@ -105,8 +105,10 @@ public:
     // The whole content of a regular file of at most maxBytes; nothing when
     // the file is missing, not a regular file, unreadable or larger. Never
     // blocks on FIFOs or devices.
-    virtual std::optional<std::string> ReadFile(const std::string& path,
-                                                std::size_t maxBytes) = 0;
+    virtual std::optional<std::string> ReadFile(const std::string& path, std::size_t maxBytes) = 0;
+    // True when something is at the path (following symbolic links), even
+    // where ReadFile gives nothing: a file too large, a directory, a FIFO.
+    virtual bool PathExists(const std::string& path) = 0;
     // Replaces the file's content as a whole, never leaving it half
     // written. False when the write failed; the old file is then whole.
     virtual bool ReplaceFile(const std::string& path, const std::string& content) = 0;

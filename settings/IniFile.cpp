@@ -28,12 +28,20 @@ std::string TIniFile::ReadString(const std::string& section, const std::string& 
 
 void TIniFile::WriteString(const std::string& section, const std::string& key,
                            const std::string& value) {
-    // A file that cannot be read is written anew, as UTF-8 without a mark.
-    DecodedText file = LoadIniText(platform_, fileName_).value_or(DecodedText{});
+    // A missing file is written anew, as UTF-8 without a mark. One that is
+    // there but cannot be read (too large, not a file) is never replaced:
+    // its content would be lost.
+    std::optional<DecodedText> loaded = LoadIniText(platform_, fileName_);
+    if (!loaded && platform_.PathExists(fileName_)) Fail();
+    DecodedText file = loaded.value_or(DecodedText{});
     std::optional<std::string> changed = SetIniValue(file.text, section, key, value);
     if (!changed || !platform_.ReplaceFile(fileName_, EncodeFileText(*changed, file.encoding))) {
-        throw EIniFileException("Unable to write to " + fileName_);
+        Fail();
     }
+}
+
+void TIniFile::Fail() const {
+    throw EIniFileException("Unable to write to " + fileName_);
 }
 
 }  // namespace pulvik

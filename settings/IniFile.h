@@ -45,6 +45,7 @@ class TIniFile {
     const std::string& FileName() const { return fileName_; }
 
   private:
+    [[noreturn]] void Fail() const;
     Platform& platform_;
     std::string fileName_;
 };

@@ -1,6 +1,7 @@
 #include "platform/linux/LinuxPlatform.h"
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/utsname.h>
 #include <unistd.h>
@@ -211,6 +212,11 @@ std::string LinuxPlatform::ProgramPath() {
 
 std::optional<std::string> LinuxPlatform::ReadFile(const std::string& path, std::size_t maxBytes) {
     return linuxfiles::ReadFile(path, maxBytes);
+}
+
+bool LinuxPlatform::PathExists(const std::string& path) {
+    struct stat status;
+    return stat(path.c_str(), &status) == 0;
 }
 
 bool LinuxPlatform::ReplaceFile(const std::string& path, const std::string& content) {

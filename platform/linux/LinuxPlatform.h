@@ -40,6 +40,7 @@ class LinuxPlatform : public Platform {
 
     std::string ProgramPath() override;
     std::optional<std::string> ReadFile(const std::string& path, std::size_t maxBytes) override;
+    bool PathExists(const std::string& path) override;
     bool ReplaceFile(const std::string& path, const std::string& content) override;
 
   private:

@@ -128,6 +128,19 @@ TEST(IniFileTest, ValueThatCannotBeStoredRaisesWithoutWriting) {
     EXPECT_TRUE(platform.files.empty());
 }
 
+TEST(IniFileTest, FileThatIsThereButUnreadableIsNeverReplaced) {
+    FakePlatform platform;
+    std::string big(kMaxIniFileBytes + 1, ';');
+    platform.files[kConfig] = big;
+    platform.otherPaths.insert("/opt/pulvik/folder.ini");
+    for (const std::string& name : {kConfig, "/opt/pulvik/folder.ini"s}) {
+        SCOPED_TRACE(name);
+        EXPECT_THROW(TIniFile(platform, name).WriteString("window", "Top", "1"), EIniFileException);
+    }
+    EXPECT_EQ(platform.files[kConfig], big);
+    EXPECT_EQ(platform.files.count("/opt/pulvik/folder.ini"), 0u);
+}
+
 TEST(ConfigFileTest, LiesBesideTheProgram) {
     FakePlatform platform;
     EXPECT_EQ(ConfigFilePath(platform), kConfig);

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,7 @@
 namespace pulvik {
 
 class FakePlatform : public Platform {
-public:
+  public:
     // --- answers the test sets ------------------------------------------
     std::uint64_t tickCount = 0;
     LocalDateTime now{2004, 1, 5, 8, 3, 12, 400};
@@ -33,6 +34,8 @@ public:
     std::string programPath = "/opt/pulvik/pulvik";
     std::map<std::string, std::string> files;
     bool failWrites = false;
+    // Paths where something unreadable stands (a directory, a huge file).
+    std::set<std::string> otherPaths;
 
     // Calls that change state or take time, in order: "GetProcessPriority",
     // "SetProcessPriority 32", "Sleep 10", "ReadTSC", "DiskSize /", ...
@@ -100,6 +103,9 @@ public:
         auto it = files.find(path);
         if (it == files.end() || it->second.size() > maxBytes) return std::nullopt;
         return it->second;
+    }
+    bool PathExists(const std::string& path) override {
+        return files.count(path) > 0 || otherPaths.count(path) > 0;
     }
     bool ReplaceFile(const std::string& path, const std::string& content) override {
         calls.push_back("ReplaceFile " + path);
