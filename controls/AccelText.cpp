@@ -1,5 +1,7 @@
 #include "controls/AccelText.h"
 
+#include <algorithm>
+
 namespace pulvik {
 namespace {
 
@@ -27,7 +29,9 @@ AccelText ParseAccelText(const std::string& caption) {
             continue;
         }
         // The last marked character wins, as each "&" marks anew.
-        int size = Utf8Length(static_cast<unsigned char>(caption[i + 1]));
+        // A letter cut off at the end is marked only as far as it goes.
+        int size = std::min(Utf8Length(static_cast<unsigned char>(caption[i + 1])),
+                            static_cast<int>(caption.size() - (i + 1)));
         result.underlined = static_cast<int>(result.shown.size());
         result.underlinedSize = size;
         result.shown += caption.substr(i + 1, size);
