@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Takes a picture of the running main window, to hold beside the layout plan.
+# Usage: scripts/screenshot.sh [PROGRAM [PNG]]  (defaults: build/pulvik,
+# docs/screenshot.png). Builds nothing: the program must be built already.
+# It runs on a copy in a temporary folder under its own Xvfb, in Danish, so
+# no real config.ini or display is touched.
+set -euo pipefail
+repo="$(cd "$(dirname "$0")/.." && pwd)"
+program="$(realpath "${1:-$repo/build/pulvik}")"
+png="$(realpath -m "${2:-$repo/docs/screenshot.png}")"
+[ -x "$program" ] || { echo "no built program at $program" >&2; exit 1; }
+
+work="$(mktemp -d /tmp/pulvik-shot-XXXXXX)"
+xvfb_pid="" program_pid=""
+cleanup() {
+    [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null && wait "$program_pid" 2>/dev/null
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+mkdir -p "$work/pulvik" "$work/runtime"
+chmod 700 "$work/runtime"
+cp "$program" "$work/pulvik/pulvik"
+cp -r "$repo/lang" "$work/pulvik/lang"
+printf '[about]\nLang=da\n' >"$work/pulvik/config.ini"
+
+# Xvfb picks a free display and writes its number to the file.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do
+    [ -s "$work/display" ] && break
+    sleep 0.1
+done
+[ -s "$work/display" ] || { echo "Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
+export DISPLAY=":$(head -n1 "$work/display")"
+
+# A Danish locale for the figures' separators and names (Qt carries its own
+# locale data); started from the temporary folder, not from the repository.
+(cd "$work" && exec env -u SESSION_MANAGER QT_QPA_PLATFORM=xcb LANG=da_DK.UTF-8 LC_ALL= \
+    LC_CTYPE=C.UTF-8 XDG_RUNTIME_DIR="$work/runtime" "$work/pulvik/pulvik") \
+    >"$work/pulvik.log" 2>&1 &
+program_pid=$!
+
+window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$program_pid" | head -n1) || {
+    echo "the window did not appear" >&2
+    cat "$work/pulvik.log" >&2
+    exit 1
+}
+# Let every timer tick a few times, so the figures are live, not the design's.
+sleep 4
+mkdir -p "$(dirname "$png")"
+import -window "$window" "$png"
+echo "wrote $png"
