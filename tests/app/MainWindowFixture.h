@@ -1,0 +1,41 @@
+// The main window built offscreen over a fake platform. Tests call the
+// handlers themselves; no timer is left to tick, and the window is never
+// registered with the application, so no test makes it the main form.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/PulvikUnit1.h"
+#include "format/NumberPattern.h"
+#include "settings/ConfigFile.h"
+#include "support/FakePlatform.h"
+#include "support/TestApplication.h"
+
+namespace pulvik {
+
+class MainWindowTest : public testing::Test {
+  protected:
+    MainWindowTest() : ready_(Prepare()), frm(fake) {}
+    ~MainWindowTest() override { SetNumberSeparators(",", "."); }
+
+    std::string ConfigPath() { return ConfigFilePath(fake); }
+    std::string LanguagePath(const std::string& code) {
+        return ProgramDirectory(fake) + "lang/" + code + ".ini";
+    }
+
+  private:
+    static bool Prepare() {
+        TestApplication();
+        RecordedFailures().clear();
+        return true;
+    }
+    bool ready_;
+
+  protected:
+    FakePlatform fake;
+    TPulvikFrm frm;
+};
+
+}  // namespace pulvik
