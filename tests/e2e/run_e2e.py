@@ -23,6 +23,7 @@ APPEAR_S = 20  # start-up under a cold Xvfb can be slow on a busy machine
 TICK_S = 2  # a changed file must show within two language ticks
 EXIT_S = 10
 POPUP_S = 5  # the clock measurement holds the event loop for half a second
+SETTLE_S = 1.5
 DESIGN_PLACE = (217, 113)
 CLIENT_SIZE = (586, 280)
 DESIGN_TITLE = "Pulvik testing"
@@ -289,22 +290,37 @@ def close_and_reopen(screen, install):
         stop(process)
 
 
-def terminate(screen, install):
-    install.fresh(DANISH + "[window]\nTop=77\nLeft=123\n")
-    process = install.start(screen)
-    try:
-        wid = main_window(screen, process)
-        if not check("main window appears at the stored place",
-                     wid is not None and screen.place(wid) == (123, 77), wid and screen.place(wid)):
-            return
-        screen.move(wid, 301, 59)
-        poll(lambda: screen.place(wid), 5, lambda p: p == (301, 59))
-        process.send_signal(signal.SIGTERM)
-        check("SIGTERM exits with 0", exit_status(process) == 0, exit_status(process, 0))
-        saved = saved_place(install)
-        check("SIGTERM saves the current place", saved == ("301", "59"), saved)
-    finally:
-        stop(process)
+# Each stop request, with the place the window is moved to before it; a place
+# partly off the screen must come back with its minus sign.
+STOP_SIGNALS = [(signal.SIGTERM, (301, 59)), (signal.SIGINT, (-40, 5)),
+                (signal.SIGHUP, (640, 500))]
+
+
+def stop_by_signal(screen, install):
+    for number, (left, top) in STOP_SIGNALS:
+        name = signal.Signals(number).name
+        install.fresh(DANISH + "[window]\nTop=77\nLeft=123\n")
+        process = install.start(screen)
+        try:
+            wid = main_window(screen, process)
+            place = wid and screen.place(wid)
+            if not check(f"main window appears at the stored place ({name})", place == (123, 77),
+                         place):
+                continue
+            screen.move(wid, left, top)
+            poll(lambda: screen.place(wid), 5, lambda p: p == (left, top))
+            # The move reaches the program through the X queue and the signal
+            # through a pipe, in no set order, and nothing outside shows when
+            # the move has been taken in: give it more than one clock
+            # measurement's hold of the event loop.
+            time.sleep(SETTLE_S)
+            process.send_signal(number)
+            status = exit_status(process)
+            check(f"{name} exits with 0", status == 0, status)
+            saved = saved_place(install)
+            check(f"{name} saves the current place", saved == (str(left), str(top)), saved)
+        finally:
+            stop(process)
 
 
 def bad_position(screen, install):
@@ -329,7 +345,7 @@ def bad_position(screen, install):
         stop(process)
 
 
-SCENARIOS = [languages, unit_menus, close_and_reopen, terminate, bad_position]
+SCENARIOS = [languages, unit_menus, close_and_reopen, stop_by_signal, bad_position]
 
 
 def main():
