@@ -47,7 +47,8 @@ QFont ToQFont(const TFont& font) {
     // measured that way; larger text (the gauges') smoothed, since the bold
     // face loses its weight when drawn without smoothing there.
     f.setHintingPreference(QFont::PreferFullHinting);
-    if (pixels <= 13) f.setStyleStrategy(QFont::NoAntialias);
+    // Set either way, or a child would inherit its parent's choice.
+    f.setStyleStrategy(pixels <= 13 ? QFont::NoAntialias : QFont::PreferAntialias);
     return f;
 }
 
