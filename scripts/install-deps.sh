@@ -8,6 +8,13 @@ packages=(
     fonts-wine fonts-dejavu-core
     # running and looking at the window without a screen
     xvfb xauth xdotool x11-utils imagemagick python3-xlib
+    # sanitizers and fuzzing
+    clang libclang-rt-14-dev
+    # a file system that never answers, for the dead-drive tests
+    fuse3 libfuse3-dev
+    # the Windows build and its tests
+    mingw-w64 g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix
+    gcc-mingw-w64-x86-64-posix gcc-mingw-w64-i686-posix wine64 wine
 )
 missing=()
 for package in "${packages[@]}"; do
