@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QFontMetrics>
 #include <QWidget>
 #include <map>
@@ -211,6 +213,34 @@ TEST_F(LayoutTest, EachBoxHasItsUnitMenu) {
     EXPECT_EQ(ItemCaptions(frm.BytePopupMenu), (Texts{"B", "KB", "MB", "GB", "TB"}));
     EXPECT_EQ(ItemNames(frm.RamPopMenu), (Texts{"B3", "KB2", "MB2", "GB2"}));
     EXPECT_EQ(ItemCaptions(frm.RamPopMenu), (Texts{"B", "KB", "MB", "GB"}));
+}
+
+TEST_F(LayoutTest, ARightClickInsideABoxOpensItsMenu) {
+    const struct {
+        TControl& control;
+        TPopupMenu* menu;
+    } cases[] = {
+        {frm.LedigGauge, &frm.BytePopupMenu},
+        {frm.LblDiskBrugt, &frm.BytePopupMenu},
+        {frm.PnliAlt, &frm.BytePopupMenu},
+        {frm.DriveBox, &frm.BytePopupMenu},
+        {frm.LblKlikInfo, &frm.BytePopupMenu},
+        {frm.RamFriG, &frm.RamPopMenu},
+        {frm.LblRAMUse, &frm.RamPopMenu},
+        {frm.PnlRamIalt, &frm.RamPopMenu},
+        {frm.RamGroupBox, &frm.RamPopMenu},
+        {frm.LblOS, nullptr},
+        {frm.SBtnCPU, nullptr},
+        {frm.ComputerInfoBox, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.control.Name());
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2), QPoint(300, 200));
+        QApplication::sendEvent(c.control.Native().widget, &event);
+        EXPECT_EQ(TPopupMenu::Open(), c.menu);
+        if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+        ASSERT_EQ(TPopupMenu::Open(), nullptr);
+    }
 }
 
 }  // namespace

@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include "MainWindowFixture.h"
+
+namespace pulvik {
+namespace {
+
+// The Danish locale and words; the fake's 80 GB drive at "/".
+class DiskPanelTickTest : public MainWindowTest {
+  protected:
+    DiskPanelTickTest() {
+        SetNumberSeparators(".", ",");
+        frm.DiskFormat = "GB";
+        frm.TotalText = "Ialt:";
+        frm.DiskFreeText = "Fri plads på drev";
+        frm.DiskUseText = "Brugt plads på drev";
+    }
+    void ExpectTexts(const char* used, const char* free, const char* total) {
+        EXPECT_EQ(frm.LblDiskBrugt.Caption(), used);
+        EXPECT_EQ(frm.LblDiskLedig.Caption(), free);
+        EXPECT_EQ(frm.PnliAlt.Caption(), total);
+    }
+};
+
+TEST_F(DiskPanelTickTest, ShowsTheDriveInTheChosenUnit) {
+    frm.ByteTimer.Tick();
+    ExpectTexts(" 55,53 GB", " 19 GB", "Ialt: 74,53 GB");
+    EXPECT_EQ(frm.BrugtGauge.Progress(), 75);
+    EXPECT_EQ(frm.LedigGauge.Progress(), 25);
+    EXPECT_EQ(frm.LblFri.Caption(), "Fri plads på drev /");
+    EXPECT_EQ(frm.LblBrugt.Caption(), "Brugt plads på drev /");
+    EXPECT_EQ(fake.calls, (std::vector<std::string>{"DiskSize /", "DiskFree /"}));
+    EXPECT_TRUE(RecordedFailures().empty());
+}
+
+TEST_F(DiskPanelTickTest, AMenuChoiceShowsOnlyAtTheNextRefresh) {
+    const struct {
+        TMenuItem& item;
+        const char* code;
+        const char* used;
+        const char* free;
+        const char* total;
+    } cases[] = {
+        {frm.B1, "B", " 59.622.158.336 Bytes", " 20.401.094.656 Bytes",
+         "Ialt: 80.023.252.992 Bytes"},
+        {frm.KB1, "KB", " 58.224.764 KB", " 19.922.944 KB", "Ialt: 78.147.708 KB"},
+        {frm.MB1, "MB", " 56.860,12 MB", " 19.456 MB", "Ialt: 76.316,12 MB"},
+        {frm.GB1, "GB", " 55,53 GB", " 19 GB", "Ialt: 74,53 GB"},
+        {frm.B2, "TB", " ,0542 TB", " ,0186 TB", "Ialt: ,0728 TB"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        frm.B1.Click();  // a unit other than GB shown first
+        frm.DriveBoxChange();
+        const std::string before = frm.PnliAlt.Caption();
+        c.item.Click();
+        EXPECT_EQ(frm.DiskFormat, c.code);
+        EXPECT_EQ(frm.RamFormat, "");
+        EXPECT_EQ(frm.PnliAlt.Caption(), before);
+        frm.DriveBoxChange();
+        ExpectTexts(c.used, c.free, c.total);
+    }
+}
+
+TEST_F(DiskPanelTickTest, AnUnknownUnitLeavesTheTextsAndRefreshesTheRest) {
+    frm.DiskFormat = "gb";
+    frm.DiskFreeText = "Free on";
+    frm.DriveBoxChange();
+    ExpectTexts("15.000 MB", "5.000 MB", "Ialt: 20.000 MB");
+    EXPECT_EQ(frm.BrugtGauge.Progress(), 75);
+    EXPECT_EQ(frm.LblFri.Caption(), "Free on /");
+}
+
+TEST_F(DiskPanelTickTest, AFailedQueryShowsItsTextsAndEmptyGauges) {
+    fake.diskSize.clear();
+    fake.diskFree.clear();
+    frm.DiskFormat = "B";
+    frm.DriveBoxChange();
+    ExpectTexts("  Bytes", "- 1 Bytes", "Ialt:- 1 Bytes");
+    EXPECT_EQ(frm.BrugtGauge.Progress(), 0);
+    EXPECT_EQ(frm.LedigGauge.Progress(), 0);
+    EXPECT_TRUE(RecordedFailures().empty());
+}
+
+TEST_F(DiskPanelTickTest, AnEmptyDriveRaisesNothing) {
+    fake.diskSize["/"] = 0;
+    fake.diskFree["/"] = 0;
+    frm.ByteTimer.Tick();
+    EXPECT_TRUE(RecordedFailures().empty());
+    ExpectTexts("  GB", "  GB", "Ialt:  GB");
+    EXPECT_EQ(frm.BrugtGauge.Progress(), 0);
+    EXPECT_EQ(frm.LedigGauge.Progress(), 0);
+}
+
+TEST_F(DiskPanelTickTest, PickingAnotherDriveRefreshesAtOnce) {
+    fake.drives = {{{"/", "/ [vda]"}, {"/home", "/home [data]"}}, 0};
+    fake.diskSize["/home"] = 1024;
+    fake.diskFree["/home"] = 896;
+    TPulvikFrm window(fake);
+    window.DiskFormat = "B";
+    window.DiskUseText = "Brugt plads på drev";
+    fake.calls.clear();
+    window.DriveBox.SetDrive("/home");
+    EXPECT_EQ(fake.calls, (std::vector<std::string>{"DiskSize /home", "DiskFree /home"}));
+    EXPECT_EQ(window.LblDiskBrugt.Caption(), " 128 Bytes");
+    EXPECT_EQ(window.BrugtGauge.Progress(), 12);  // 12.5 to even
+    EXPECT_EQ(window.LedigGauge.Progress(), 88);
+    EXPECT_EQ(window.LblBrugt.Caption(), "Brugt plads på drev /home");
+}
+
+}  // namespace
+}  // namespace pulvik

@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include "MainWindowFixture.h"
+#include "format/DatePattern.h"
+
+namespace pulvik {
+namespace {
+
+// English names and a colon, whatever the machine's locale.
+class RunningTimeTickTest : public MainWindowTest {
+  protected:
+    RunningTimeTickTest() : saved_(CurrentDateNames()) {
+        DateNames names;
+        names.longDayNames = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                              "Thursday", "Friday", "Saturday"};
+        names.longMonthNames = {"January",   "February", "March",    "April",
+                                "May",       "June",     "July",     "August",
+                                "September", "October",  "November", "December"};
+        names.timeSeparator = ":";
+        SetDateNames(names);
+    }
+    ~RunningTimeTickTest() override { SetDateNames(saved_); }
+
+    // Each value label stands 5 pixels after its caption label.
+    void ExpectPlacedAfterCaptions() {
+        const struct {
+            TLabel& value;
+            TLabel& caption;
+        } pairs[] = {{frm.LblWinUpTime, frm.LblWinUpTimeInfo},
+                     {frm.LblWinStartUp, frm.LblWinStartUpInfo},
+                     {frm.LblCPUInfo, frm.LblOS},
+                     {frm.LblCPUHz, frm.LblCPUInfo}};
+        for (const auto& p : pairs) {
+            SCOPED_TRACE(p.value.Name());
+            EXPECT_EQ(p.value.Left(), p.caption.Left() + p.caption.Width() + 5);
+        }
+    }
+
+  private:
+    DateNames saved_;
+};
+
+TEST_F(RunningTimeTickTest, WritesStartAndRunningTime) {
+    fake.now = {2004, 1, 5, 8, 3, 12, 400};
+    fake.tickCount = 273125000;
+    frm.DaysText = "dage";
+    frm.HoursText = "timer";
+    frm.MinutesText = "min";
+    frm.SecText = "sek";
+    frm.WinUpTimer1.Tick();
+    EXPECT_EQ(frm.LblWinUpTime.Caption(), "Friday den 2 January 2004 kl. 04:11:07");
+    EXPECT_EQ(frm.LblWinStartUp.Caption(), "3 dage 3 timer 52 min 5 sek");
+}
+
+TEST_F(RunningTimeTickTest, BeforeTheFirstLanguageTickTheWordsAreEmpty) {
+    fake.tickCount = 86399999;
+    frm.WinUpTimer1.Tick();
+    EXPECT_EQ(frm.LblWinStartUp.Caption(), "0  23  59  59 ");
+}
+
+TEST_F(RunningTimeTickTest, PlacesTheValueLabelsAfterTheirCaptions) {
+    // Design places until the first tick.
+    EXPECT_EQ(frm.LblWinUpTime.Left(), 148);
+    EXPECT_EQ(frm.LblWinStartUp.Left(), 195);
+    EXPECT_EQ(frm.LblCPUInfo.Left(), 140);
+    EXPECT_EQ(frm.LblCPUHz.Left(), 288);
+
+    frm.WinUpTimer1Timer();
+    ExpectPlacedAfterCaptions();
+    // The captions in front never move.
+    EXPECT_EQ(frm.LblWinUpTimeInfo.Left(), 10);
+    EXPECT_EQ(frm.LblWinStartUpInfo.Left(), 10);
+    EXPECT_EQ(frm.LblOS.Left(), 90);
+
+    const int upTimeLeft = frm.LblWinUpTime.Left();
+    const int cpuHzLeft = frm.LblCPUHz.Left();
+    frm.LblWinUpTimeInfo.SetCaption("You started your computer on:");
+    frm.LblOS.SetCaption("Debian GNU/Linux 12 (bookworm)");
+    frm.WinUpTimer1Timer();
+    ExpectPlacedAfterCaptions();
+    EXPECT_GT(frm.LblWinUpTime.Left(), upTimeLeft);
+    EXPECT_GT(frm.LblCPUHz.Left(), cpuHzLeft);
+}
+
+}  // namespace
+}  // namespace pulvik
