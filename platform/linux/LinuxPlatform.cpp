@@ -19,7 +19,7 @@
 #include "platform/linux/MountInfo.h"
 #include "platform/linux/OsRelease.h"
 #include "platform/linux/ProcText.h"
-#include "platform/linux/ProcessorRegisters.h"
+#include "platform/x86/ProcessorRegisters.h"
 
 namespace pulvik {
 

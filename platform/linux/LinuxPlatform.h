@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/Platform.h"
-#include "platform/linux/DeadlineQuery.h"
+#include "platform/DeadlineQuery.h"
 #include "platform/linux/DiskSpace.h"
 #include "platform/linux/MountWatch.h"
 

@@ -6,7 +6,7 @@
 #include <mutex>
 #include <thread>
 
-#include "platform/linux/DeadlineQuery.h"
+#include "platform/DeadlineQuery.h"
 
 namespace pulvik {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/linux/ProcessorRegisters.h"
+#include "platform/x86/ProcessorRegisters.h"
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <x86intrin.h>
