@@ -95,11 +95,13 @@ TEST_F(LanguageTickTest, AMissingFileOrCodeGivesLangFejl) {
                  {"no code", "[window]\nTop=1\n", "Fejl"},
                  {"a code without a file", "[about]\nLang=fr\n", "fr"},
                  {"a code reaching outside", "[about]\nLang=../en\n", "../en"}};
+    // Only a code taken as a path would find a file.
+    fake.files.erase(LanguagePath("en"));
+    fake.files[LanguagePath("../en")] = kEnglish;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         fake.files.erase(ConfigPath());
         if (c.config) fake.files[ConfigPath()] = c.config;
-        fake.files[ProgramDirectory(fake) + "en.ini"] = kEnglish;
         frm.LangTimerTimer();
         EXPECT_EQ(frm.LangCode, c.code);
         EXPECT_EQ(Shown(), std::vector<std::string>(19, "LangFejl"));

@@ -57,6 +57,16 @@ TEST_F(DriveComboBoxTest, PickingADriveReportsOnlyAChange) {
     EXPECT_EQ(changes, 1);
 }
 
+TEST_F(DriveComboBoxTest, AChoiceOfTheUsersReportsOnlyAChange) {
+    Combo()->setCurrentIndex(0);
+    emit Combo()->activated(0);
+    EXPECT_EQ(drives.Drive(), "/");
+    EXPECT_EQ(Combo()->accessibleName(), "/ [vda]");
+    EXPECT_EQ(changes, 1);
+    emit Combo()->activated(0);
+    EXPECT_EQ(changes, 1);
+}
+
 TEST_F(DriveComboBoxTest, AVanishedSelectionFallsBackAndReportsOnce) {
     drives.SetDrive("/mnt/usb");
     Edit({{"/", "/ [vda]"}, {"/home", "/home [data]"}}, 1);
