@@ -1,0 +1,13 @@
+// Asks the size of a file system once and returns from main, whether the
+// query answered or still hangs: the program's end must not wait for it.
+// Usage: robustness_disk_query <mount point>
+#include <cstdio>
+
+#include "platform/linux/LinuxPlatform.h"
+
+int main(int argc, char** argv) {
+    if (argc != 2) return 2;
+    pulvik::LinuxPlatform platform;
+    std::printf("%lld\n", static_cast<long long>(platform.DiskSize(argv[1])));
+    return 0;
+}
