@@ -46,13 +46,16 @@ TextCell MeasureTextCell(const QFont& font) {
     return cell;
 }
 
-LabelWidget::LabelWidget(QWidget* parent, TAlignment alignment, bool transparent, bool wordWrap)
-    : QWidget(parent), alignment_(alignment), transparent_(transparent), wordWrap_(wordWrap) {}
-
-void LabelWidget::setCaption(const QString& caption) {
+void CaptionWidget::setCaption(const QString& caption) {
     caption_ = caption;
     update();
 }
+
+LabelWidget::LabelWidget(QWidget* parent, TAlignment alignment, bool transparent, bool wordWrap)
+    : CaptionWidget(parent),
+      alignment_(alignment),
+      transparent_(transparent),
+      wordWrap_(wordWrap) {}
 
 QSize LabelWidget::captionSize(int wrapWidth) const {
     QFontMetrics metrics(font());
@@ -81,13 +84,6 @@ void LabelWidget::paintEvent(QPaintEvent*) {
     p.drawText(rect().translated(0, MeasureTextCell(font()).baselineShift), flags, caption_);
 }
 
-PanelWidget::PanelWidget(QWidget* parent) : QWidget(parent) {}
-
-void PanelWidget::setCaption(const QString& caption) {
-    caption_ = caption;
-    update();
-}
-
 void PanelWidget::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), Face(this));
@@ -103,13 +99,6 @@ void PanelWidget::paintEvent(QPaintEvent*) {
     p.drawLine(right, 0, right, bottom);
     p.setPen(Text(this));
     p.drawText(rect().adjusted(1, 1, -1, -1), kCaptionFlags | Qt::AlignCenter, caption_);
-}
-
-GroupBoxWidget::GroupBoxWidget(QWidget* parent) : QWidget(parent) {}
-
-void GroupBoxWidget::setCaption(const QString& caption) {
-    caption_ = caption;
-    update();
 }
 
 void GroupBoxWidget::paintEvent(QPaintEvent*) {
@@ -134,13 +123,8 @@ void GroupBoxWidget::paintEvent(QPaintEvent*) {
 }
 
 SpeedButtonWidget::SpeedButtonWidget(QWidget* parent, bool transparent, TNotifyEvent* onClick)
-    : QWidget(parent), transparent_(transparent), onClick_(onClick) {
+    : CaptionWidget(parent), transparent_(transparent), onClick_(onClick) {
     setAttribute(Qt::WA_Hover);
-}
-
-void SpeedButtonWidget::setCaption(const QString& caption) {
-    caption_ = caption;
-    update();
 }
 
 void SpeedButtonWidget::paintEvent(QPaintEvent*) {

@@ -20,11 +20,20 @@ struct TextCell {
 };
 TextCell MeasureTextCell(const QFont& font);
 
-class LabelWidget : public QWidget {
+// A widget that draws a caption of its own.
+class CaptionWidget : public QWidget {
   public:
-    LabelWidget(QWidget* parent, TAlignment alignment, bool transparent, bool wordWrap);
+    using QWidget::QWidget;
     void setCaption(const QString& caption);
     const QString& caption() const { return caption_; }
+
+  protected:
+    QString caption_;
+};
+
+class LabelWidget : public CaptionWidget {
+  public:
+    LabelWidget(QWidget* parent, TAlignment alignment, bool transparent, bool wordWrap);
     // The size the caption needs: its width, or for a word-wrapped label the
     // height it needs at the given width.
     QSize captionSize(int wrapWidth) const;
@@ -33,40 +42,30 @@ class LabelWidget : public QWidget {
     void paintEvent(QPaintEvent*) override;
 
   private:
-    QString caption_;
     TAlignment alignment_;
     bool transparent_;
     bool wordWrap_;
 };
 
-class PanelWidget : public QWidget {
+class PanelWidget : public CaptionWidget {
   public:
-    explicit PanelWidget(QWidget* parent);
-    void setCaption(const QString& caption);
+    using CaptionWidget::CaptionWidget;
 
   protected:
     void paintEvent(QPaintEvent*) override;
-
-  private:
-    QString caption_;
 };
 
-class GroupBoxWidget : public QWidget {
+class GroupBoxWidget : public CaptionWidget {
   public:
-    explicit GroupBoxWidget(QWidget* parent);
-    void setCaption(const QString& caption);
+    using CaptionWidget::CaptionWidget;
 
   protected:
     void paintEvent(QPaintEvent*) override;
-
-  private:
-    QString caption_;
 };
 
-class SpeedButtonWidget : public QWidget {
+class SpeedButtonWidget : public CaptionWidget {
   public:
     SpeedButtonWidget(QWidget* parent, bool transparent, TNotifyEvent* onClick);
-    void setCaption(const QString& caption);
 
   protected:
     void paintEvent(QPaintEvent*) override;
@@ -76,7 +75,6 @@ class SpeedButtonWidget : public QWidget {
     void mouseReleaseEvent(QMouseEvent*) override;
 
   private:
-    QString caption_;
     bool transparent_;
     bool hovered_ = false;
     bool pressed_ = false;
