@@ -1,0 +1,240 @@
+#include "platform/windows/WindowsFiles.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <utility>
+
+#include "platform/windows/WideText.h"
+#include "platform/windows/WindowsHeaders.h"
+
+namespace pulvik::windowsfiles {
+namespace {
+
+constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+
+std::function<bool(WriteStep)>& FaultHook() {
+    static std::function<bool(WriteStep)> hook;
+    return hook;
+}
+
+// Asks the test hook whether the step may run; a refused step fails as if
+// the system had denied it.
+bool StepAllowed(WriteStep step) {
+    if (FaultHook() && !FaultHook()(step)) {
+        SetLastError(ERROR_ACCESS_DENIED);
+        return false;
+    }
+    return true;
+}
+
+// Closes the handle when it goes out of scope.
+class FileHandle {
+  public:
+    explicit FileHandle(HANDLE handle) : handle_(handle) {}
+    ~FileHandle() {
+        if (valid()) CloseHandle(handle_);
+    }
+    FileHandle(const FileHandle&) = delete;
+    FileHandle& operator=(const FileHandle&) = delete;
+    HANDLE get() const { return handle_; }
+    bool valid() const { return handle_ != INVALID_HANDLE_VALUE; }
+    bool Close() { return CloseHandle(std::exchange(handle_, INVALID_HANDLE_VALUE)) != FALSE; }
+
+  private:
+    HANDLE handle_;
+};
+
+bool WriteAll(HANDLE file, const std::string& content) {
+    std::size_t done = 0;
+    while (done < content.size()) {
+        const DWORD chunk =
+            static_cast<DWORD>(std::min<std::size_t>(content.size() - done, 1 << 30));
+        DWORD written = 0;
+        if (!WriteFile(file, content.data() + done, chunk, &written, nullptr) || written == 0) {
+            return false;
+        }
+        done += written;
+    }
+    return true;
+}
+
+bool WriteFromStart(HANDLE file, const std::string& content) {
+    LARGE_INTEGER start{};
+    return SetFilePointerEx(file, start, nullptr, FILE_BEGIN) && WriteAll(file, content) &&
+           SetEndOfFile(file);
+}
+
+// Reads to the end, giving up once more than maxBytes arrive (the file may
+// grow while it is read).
+std::optional<std::string> ReadAll(HANDLE file, std::size_t expected, std::size_t maxBytes) {
+    std::string content;
+    content.reserve(expected);
+    char buffer[65536];
+    for (;;) {
+        DWORD got = 0;
+        if (!::ReadFile(file, buffer, sizeof buffer, &got, nullptr)) return std::nullopt;
+        if (got == 0) return content;
+        content.append(buffer, got);
+        if (content.size() > maxBytes) return std::nullopt;
+    }
+}
+
+// A regular file on disk, not a directory, console, pipe or device.
+std::optional<std::uint64_t> DiskFileSize(HANDLE file) {
+    BY_HANDLE_FILE_INFORMATION info;
+    if (GetFileType(file) != FILE_TYPE_DISK || !GetFileInformationByHandle(file, &info) ||
+        (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
+        return std::nullopt;
+    }
+    return (std::uint64_t{info.nFileSizeHigh} << 32) | info.nFileSizeLow;
+}
+
+// The file a write must replace: the path itself, or where its symbolic
+// link leads. A dangling or unreadable link is written as the path.
+std::wstring ReplaceTarget(const std::wstring& path) {
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
+        return path;
+    }
+    FileHandle link(CreateFileW(path.c_str(), 0, kShareAll, nullptr, OPEN_EXISTING,
+                                FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    if (!link.valid()) return path;
+    std::wstring final(MAX_PATH, L'\0');
+    DWORD length =
+        GetFinalPathNameByHandleW(link.get(), final.data(), static_cast<DWORD>(final.size()), 0);
+    if (length >= final.size()) {
+        final.assign(length, L'\0');
+        length = GetFinalPathNameByHandleW(link.get(), final.data(),
+                                           static_cast<DWORD>(final.size()), 0);
+    }
+    if (length == 0 || length >= final.size()) return path;
+    final.resize(length);
+    return final;
+}
+
+// Everything up to and including the last separator (or a drive's colon).
+std::wstring DirectoryPrefix(const std::wstring& path) {
+    const std::size_t end = path.find_last_of(L"\\/:");
+    return end == std::wstring::npos ? std::wstring() : path.substr(0, end + 1);
+}
+
+// Names beside the target for the new content and for the old file while
+// ReplaceFileW swaps them: ".config.ini.<process>-<count>.tmp" and ".bak".
+struct SideNames {
+    std::wstring temporary, backup;
+};
+
+SideNames SideNamesFor(const std::wstring& target) {
+    static LONG counter = 0;
+    const std::wstring prefix = DirectoryPrefix(target);
+    const std::wstring unique = std::to_wstring(GetCurrentProcessId()) + L"-" +
+                                std::to_wstring(InterlockedIncrement(&counter));
+    const std::wstring stem = prefix + L"." + target.substr(prefix.size()) + L"." + unique;
+    return {stem + L".tmp", stem + L".bak"};
+}
+
+// A new, empty temporary file beside the target; names in use are skipped.
+HANDLE CreateTemporary(const std::wstring& target, SideNames* names) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        *names = SideNamesFor(target);
+        HANDLE file = CreateFileW(names->temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (file != INVALID_HANDLE_VALUE || GetLastError() != ERROR_FILE_EXISTS) return file;
+    }
+    return INVALID_HANDLE_VALUE;
+}
+
+// ReplaceFileW carries the old file's attributes over on Windows, but not
+// everywhere it is emulated (Wine): a hidden or system file stays so.
+void KeepVisibility(const std::wstring& temporary, DWORD oldAttributes) {
+    const DWORD kept = oldAttributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
+                                        FILE_ATTRIBUTE_NOT_CONTENT_INDEXED);
+    if (kept) SetFileAttributesW(temporary.c_str(), kept);
+}
+
+// Puts the flushed temporary file in the target's place in one step.
+bool MoveIntoPlace(const SideNames& names, const std::wstring& target, bool targetExists) {
+    if (targetExists) {
+        if (ReplaceFileW(target.c_str(), names.temporary.c_str(), names.backup.c_str(),
+                         REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)) {
+            DeleteFileW(names.backup.c_str());
+            return true;
+        }
+        const DWORD error = GetLastError();
+        if (error == ERROR_UNABLE_TO_MOVE_REPLACEMENT_2) {
+            // The old file was moved aside and the new one not moved in:
+            // put the old one back under its name.
+            MoveFileExW(names.backup.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH);
+            return false;
+        }
+        // A target deleted meanwhile is simply made anew below.
+        if (error != ERROR_FILE_NOT_FOUND) return false;
+    }
+    return MoveFileExW(names.temporary.c_str(), target.c_str(),
+                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != FALSE;
+}
+
+// Where the directory takes no new file: overwrite the file itself. Not
+// atomic, so a write that fails half way puts the old content back.
+bool RewriteInPlace(const std::wstring& target, const std::string& content) {
+    if (!StepAllowed(WriteStep::RewriteInPlace)) return false;
+    FileHandle file(CreateFileW(target.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ,
+                                nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file.valid()) return false;
+    const auto size = DiskFileSize(file.get());
+    if (!size) return false;
+    const auto old =
+        ReadAll(file.get(), static_cast<std::size_t>(*size), content.size() + (1 << 20));
+    if (!old) return false;
+    if (WriteFromStart(file.get(), content) && FlushFileBuffers(file.get())) return file.Close();
+    WriteFromStart(file.get(), *old);
+    FlushFileBuffers(file.get());
+    return false;
+}
+
+}  // namespace
+
+std::optional<std::string> ReadFile(const std::string& path, std::size_t maxBytes) {
+    FileHandle file(CreateFileW(WidePath(path).c_str(), GENERIC_READ, kShareAll, nullptr,
+                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file.valid()) return std::nullopt;
+    const auto size = DiskFileSize(file.get());
+    if (!size || *size > maxBytes) return std::nullopt;
+    return ReadAll(file.get(), static_cast<std::size_t>(*size), maxBytes);
+}
+
+bool PathExists(const std::string& path) {
+    return GetFileAttributesW(WidePath(path).c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+bool ReplaceFile(const std::string& path, const std::string& content) {
+    if (path.empty()) return false;
+    const std::wstring target = ReplaceTarget(WidePath(path));
+    const DWORD attributes = GetFileAttributesW(target.c_str());
+    const bool exists = attributes != INVALID_FILE_ATTRIBUTES;
+    if (exists && (attributes & FILE_ATTRIBUTE_DIRECTORY)) return false;
+
+    SideNames names;
+    FileHandle file(StepAllowed(WriteStep::CreateTemporary) ? CreateTemporary(target, &names)
+                                                            : INVALID_HANDLE_VALUE);
+    if (!file.valid()) {
+        const DWORD error = GetLastError();
+        const bool directoryRefuses = error == ERROR_ACCESS_DENIED;
+        return exists && directoryRefuses && RewriteInPlace(target, content);
+    }
+    bool written = StepAllowed(WriteStep::WriteTemporary) && WriteAll(file.get(), content) &&
+                   StepAllowed(WriteStep::FlushTemporary) && FlushFileBuffers(file.get());
+    written = file.Close() && written;
+    if (written && exists) KeepVisibility(names.temporary, attributes);
+    if (!written || !StepAllowed(WriteStep::Replace) || !MoveIntoPlace(names, target, exists)) {
+        DeleteFileW(names.temporary.c_str());
+        return false;
+    }
+    return true;
+}
+
+void SetWriteFaultHook(std::function<bool(WriteStep)> hook) {
+    FaultHook() = std::move(hook);
+}
+
+}  // namespace pulvik::windowsfiles

@@ -1,0 +1,200 @@
+#include "platform/windows/WindowsPlatform.h"
+
+#include <chrono>
+#include <memory>
+
+#include "platform/SystemPlatform.h"
+#include "platform/windows/DriveItems.h"
+#include "platform/windows/VersionRecord.h"
+#include "platform/windows/VolumeNames.h"
+#include "platform/windows/WideText.h"
+#include "platform/windows/WindowsFiles.h"
+#include "platform/x86/ProcessorRegisters.h"
+
+namespace pulvik {
+
+namespace {
+
+// How long a refresh waits for a drive to tell its size or label.
+constexpr std::chrono::milliseconds kDriveQueryDeadline{250};
+
+// The longest path Windows knows, in UTF-16 units.
+constexpr DWORD kLongestPath = 32768;
+
+std::uint64_t PerformanceFrequency() {
+    LARGE_INTEGER frequency{};
+    QueryPerformanceFrequency(&frequency);  // never fails since Windows XP
+    return frequency.QuadPart > 0 ? static_cast<std::uint64_t>(frequency.QuadPart) : 1;
+}
+
+std::string WorkingDirectory() {
+    const DWORD needed = GetCurrentDirectoryW(0, nullptr);
+    if (needed == 0) return std::string();
+    std::wstring directory(needed, L'\0');
+    const DWORD length = GetCurrentDirectoryW(needed, directory.data());
+    if (length == 0 || length >= needed) return std::string();
+    directory.resize(length);
+    return Utf8FromWide(directory);
+}
+
+}  // namespace
+
+WindowsPlatform::WindowsPlatform()
+    : lastDriveMask_(GetLogicalDrives()),
+      performanceFrequency_(PerformanceFrequency()),
+      diskQuery_(QueryDiskSpace, kDriveQueryDeadline),
+      labelQuery_(QueryVolumeLabel, kDriveQueryDeadline) {}
+
+// --- time ---------------------------------------------------------------
+
+std::uint64_t WindowsPlatform::TickCount() {
+    return GetTickCount64();
+}
+
+LocalDateTime WindowsPlatform::Now() {
+    SYSTEMTIME local{};
+    GetLocalTime(&local);
+    return {local.wYear,   local.wMonth,  local.wDay,         local.wHour,
+            local.wMinute, local.wSecond, local.wMilliseconds};
+}
+
+std::uint64_t WindowsPlatform::MonotonicNanoseconds() {
+    LARGE_INTEGER counter{};
+    QueryPerformanceCounter(&counter);
+    const auto count = static_cast<std::uint64_t>(counter.QuadPart);
+    // Whole seconds and the rest apart, so the product cannot overflow.
+    const std::uint64_t seconds = count / performanceFrequency_;
+    const std::uint64_t rest = count % performanceFrequency_;
+    return seconds * 1000000000u + rest * 1000000000u / performanceFrequency_;
+}
+
+void WindowsPlatform::Sleep(unsigned milliseconds) {
+    SleepEx(milliseconds, FALSE);
+}
+
+// --- operating system ---------------------------------------------------
+
+OsIdentity WindowsPlatform::Identity() {
+    return QueryVersionIdentity();
+}
+
+// --- processor ----------------------------------------------------------
+
+bool WindowsPlatform::IdFlagToggles() {
+    return pulvik::IdFlagToggles();
+}
+
+std::uint64_t WindowsPlatform::ReadTimeStampCounter() {
+    return pulvik::ReadTimeStampCounter();
+}
+
+int WindowsPlatform::ProcessPriority() {
+    return static_cast<int>(GetPriorityClass(GetCurrentProcess()));
+}
+
+void WindowsPlatform::SetProcessPriority(int priority) {
+    SetPriorityClass(GetCurrentProcess(), static_cast<DWORD>(priority));
+}
+
+int WindowsPlatform::ThreadPriority() {
+    return ::GetThreadPriority(GetCurrentThread());
+}
+
+void WindowsPlatform::SetThreadPriority(int priority) {
+    ::SetThreadPriority(GetCurrentThread(), priority);
+}
+
+int WindowsPlatform::NormalProcessPriority() {
+    return NORMAL_PRIORITY_CLASS;
+}
+
+int WindowsPlatform::NormalThreadPriority() {
+    return THREAD_PRIORITY_NORMAL;
+}
+
+// --- memory -------------------------------------------------------------
+
+MemoryCounts WindowsPlatform::Memory() {
+    MEMORYSTATUSEX status{};
+    status.dwLength = sizeof status;
+    if (!GlobalMemoryStatusEx(&status)) return {};
+    return {status.ullTotalPhys, status.ullAvailPhys};
+}
+
+// --- drives -------------------------------------------------------------
+
+DriveList WindowsPlatform::Drives() {
+    DriveList list;
+    const std::vector<char> letters = DriveLettersOf(GetLogicalDrives());
+    for (char letter : letters) {
+        DriveFacts facts;
+        facts.letter = letter;
+        const std::string drive{letter, ':'};
+        facts.type = GetDriveTypeW(WideFromUtf8(drive + "\\").c_str());
+        if (facts.type == DRIVE_REMOTE) facts.networkName = QueryNetworkName(drive);
+        if (ShowsVolumeLabel(facts.type) || (facts.type == DRIVE_REMOTE && !facts.networkName)) {
+            facts.label = VolumeLabel(drive);
+        }
+        list.entries.push_back({drive, DriveItemText(facts)});
+    }
+    list.workingDirectoryIndex = WorkingDriveIndex(letters, WorkingDirectory());
+    return list;
+}
+
+// Labels of network and optical drives may take long or never come.
+std::optional<std::string> WindowsPlatform::VolumeLabel(const std::string& drive) {
+    return labelQuery_.Ask(drive).value_or(std::nullopt);
+}
+
+bool WindowsPlatform::DrivesChanged() {
+    const DWORD mask = GetLogicalDrives();
+    const bool changed = mask != lastDriveMask_;
+    lastDriveMask_ = mask;
+    return changed;
+}
+
+std::int64_t WindowsPlatform::DiskSize(const std::string& drive) {
+    const auto space = diskQuery_.Ask(drive);
+    return space ? space->size : -1;
+}
+
+std::int64_t WindowsPlatform::DiskFree(const std::string& drive) {
+    const auto space = diskQuery_.Ask(drive);
+    return space ? space->free : -1;
+}
+
+// --- files --------------------------------------------------------------
+
+std::string WindowsPlatform::ProgramPath() {
+    std::wstring buffer(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length =
+            GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
+        if (length == 0) return std::string();
+        // A name that fills the buffer may have been cut: try a larger one.
+        if (length < buffer.size() || buffer.size() >= kLongestPath) {
+            buffer.resize(length);
+            return Utf8FromWide(buffer);
+        }
+        buffer.resize(buffer.size() * 2);
+    }
+}
+
+std::optional<std::string> WindowsPlatform::ReadFile(const std::string& path,
+                                                     std::size_t maxBytes) {
+    return windowsfiles::ReadFile(path, maxBytes);
+}
+
+bool WindowsPlatform::PathExists(const std::string& path) {
+    return windowsfiles::PathExists(path);
+}
+
+bool WindowsPlatform::ReplaceFile(const std::string& path, const std::string& content) {
+    return windowsfiles::ReplaceFile(path, content);
+}
+
+std::unique_ptr<Platform> CreateSystemPlatform() {
+    return std::make_unique<WindowsPlatform>();
+}
+
+}  // namespace pulvik

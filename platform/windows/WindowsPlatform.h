@@ -1,0 +1,57 @@
+// The platform on Windows: the system's own clocks, version record,
+// priorities, memory status, drive letters and wide-character file calls.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "platform/DeadlineQuery.h"
+#include "platform/Platform.h"
+#include "platform/windows/DiskSpace.h"
+#include "platform/windows/WindowsHeaders.h"
+
+namespace pulvik {
+
+class WindowsPlatform : public Platform {
+  public:
+    WindowsPlatform();
+
+    std::uint64_t TickCount() override;
+    LocalDateTime Now() override;
+    std::uint64_t MonotonicNanoseconds() override;
+    void Sleep(unsigned milliseconds) override;
+
+    OsIdentity Identity() override;
+
+    bool IdFlagToggles() override;
+    std::uint64_t ReadTimeStampCounter() override;
+    int ProcessPriority() override;
+    void SetProcessPriority(int priority) override;
+    int ThreadPriority() override;
+    void SetThreadPriority(int priority) override;
+    int NormalProcessPriority() override;
+    int NormalThreadPriority() override;
+
+    MemoryCounts Memory() override;
+
+    DriveList Drives() override;
+    bool DrivesChanged() override;
+    std::int64_t DiskSize(const std::string& drive) override;
+    std::int64_t DiskFree(const std::string& drive) override;
+
+    std::string ProgramPath() override;
+    std::optional<std::string> ReadFile(const std::string& path, std::size_t maxBytes) override;
+    bool PathExists(const std::string& path) override;
+    bool ReplaceFile(const std::string& path, const std::string& content) override;
+
+  private:
+    std::optional<std::string> VolumeLabel(const std::string& drive);
+
+    DWORD lastDriveMask_;
+    std::uint64_t performanceFrequency_;
+    DeadlineQuery<DiskSpace> diskQuery_;
+    DeadlineQuery<std::optional<std::string>> labelQuery_;
+};
+
+}  // namespace pulvik
