@@ -50,6 +50,11 @@ struct WorkingDirectoryCase {
     const char* selected;
 };
 
+// Test names carry the case, not its bytes.
+void PrintTo(const WorkingDirectoryCase& c, std::ostream* out) {
+    *out << c.workingDirectory;
+}
+
 class DesktopWorkingDirectory : public DesktopDrives,
                                 public ::testing::WithParamInterface<WorkingDirectoryCase> {};
 

@@ -35,6 +35,11 @@ struct MemInfoCase {
     std::uint64_t availableBytes;
 };
 
+// Test names carry the case, not its bytes.
+void PrintTo(const MemInfoCase& c, std::ostream* out) {
+    *out << c.what;
+}
+
 class ParseMemInfoEdges : public ::testing::TestWithParam<MemInfoCase> {};
 
 TEST_P(ParseMemInfoEdges, StaysSound) {

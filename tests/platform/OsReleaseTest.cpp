@@ -16,6 +16,11 @@ struct OsReleaseCase {
     const char* name;
 };
 
+// Test names carry the case, not its bytes.
+void PrintTo(const OsReleaseCase& c, std::ostream* out) {
+    *out << c.what;
+}
+
 class OsReleaseNameTest : public ::testing::TestWithParam<OsReleaseCase> {};
 
 TEST_P(OsReleaseNameTest, NamesTheSystem) {

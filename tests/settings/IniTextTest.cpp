@@ -15,6 +15,11 @@ struct FindCase {
     std::optional<std::string> expected;
 };
 
+// Test names carry the case's name, not its bytes.
+void PrintTo(const FindCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class FindIniValueTest : public ::testing::TestWithParam<FindCase> {};
 
 TEST_P(FindIniValueTest, FollowsTheRules) {

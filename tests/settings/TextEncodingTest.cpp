@@ -14,6 +14,11 @@ struct DecodeCase {
     std::string text;
 };
 
+// Test names carry the case's name, not its bytes.
+void PrintTo(const DecodeCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class DecodeTest : public ::testing::TestWithParam<DecodeCase> {};
 
 TEST_P(DecodeTest, RecognisesEncodingAndDecodes) {
