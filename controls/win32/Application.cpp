@@ -1,0 +1,219 @@
+#include "controls/Application.h"
+
+#include "controls/FailureText.h"
+#include "controls/Form.h"
+#include "controls/win32/NativeControl.h"
+#include "format/DatePattern.h"
+#include "format/NumberPattern.h"
+
+namespace pulvik {
+namespace {
+
+TApplication* theApplication = nullptr;
+
+// Sent from the console's control thread to the user-interface thread.
+const UINT kStopRequest = WM_APP + 1;
+
+std::string LocaleText(LCTYPE item) {
+    wchar_t buffer[100];
+    int size = GetLocaleInfoW(LOCALE_USER_DEFAULT, item, buffer, 100);
+    if (size <= 1) return "";
+    return Narrow(std::wstring(buffer, static_cast<std::size_t>(size - 1)));
+}
+
+// A console's Ctrl+C, close or logoff arrives on a thread of its own; the
+// position must be saved on the user-interface thread before this returns,
+// as the process may end right after.
+HWND applicationWindow = nullptr;
+BOOL WINAPI OnConsoleControl(DWORD) {
+    if (applicationWindow == nullptr) return FALSE;
+    DWORD_PTR ignored;
+    SendMessageTimeoutW(applicationWindow, kStopRequest, 0, 0, SMTO_BLOCK, 5000, &ignored);
+    return TRUE;
+}
+
+BOOL CALLBACK AddMonitorArea(HMONITOR monitor, HDC, LPRECT, LPARAM data) {
+    MONITORINFO info{};
+    info.cbSize = sizeof info;
+    if (GetMonitorInfoW(monitor, &info)) {
+        const RECT& r = info.rcWork;
+        reinterpret_cast<std::vector<TBounds>*>(data)->push_back(
+            {r.left, r.top, r.right - r.left, r.bottom - r.top});
+    }
+    return TRUE;
+}
+
+}  // namespace
+
+// A hidden top-level window: it hears what the system tells every program
+// (the session's end, changed settings) and owns menus when no form is
+// active.
+struct NativeApplication {
+    static NativeApplication* theNative;
+    HWND window = nullptr;
+    bool shutDown = false;
+
+    // The session's end and a request to stop run OnShutdown once, then end
+    // the loop.
+    void Shutdown() {
+        if (shutDown) return;
+        shutDown = true;
+        if (theApplication->OnShutdown) theApplication->OnShutdown();
+        theApplication->Terminate();
+    }
+
+    static LRESULT CALLBACK Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+        NativeApplication* self = theNative;
+        if (self != nullptr && theApplication != nullptr) {
+            switch (message) {
+                case WM_QUERYENDSESSION:
+                    return TRUE;
+                case WM_ENDSESSION:
+                    if (wParam) self->Shutdown();
+                    return 0;
+                case kStopRequest:
+                    self->Shutdown();
+                    return 0;
+                case WM_SETTINGCHANGE:
+                    theApplication->Initialize();  // reads the locale again
+                    return 0;
+            }
+        }
+        return DefWindowProcW(hwnd, message, wParam, lParam);
+    }
+};
+
+NativeApplication* NativeApplication::theNative = nullptr;
+
+TApplication* Application() {
+    return theApplication;
+}
+
+HWND ApplicationWindow() {
+    return applicationWindow;
+}
+
+void FireEvent(const TNotifyEvent& event) {
+    if (!event) return;
+    if (theApplication)
+        theApplication->HandleEvent(event);
+    else
+        event();
+}
+
+TApplication::TApplication(int&, char**) : native_(std::make_unique<NativeApplication>()) {
+    theApplication = this;
+    failureBox_ = [](const std::string& title, const std::string& text) {
+        HWND owner = GetActiveWindow();
+        // With no window of ours active (the box before the main window) it
+        // still holds up the whole program.
+        UINT style = MB_ICONSTOP | MB_OK | (owner == nullptr ? MB_TASKMODAL : 0u);
+        MessageBoxW(owner, Widen(text).c_str(), Widen(title).c_str(), style);
+    };
+    WNDCLASSEXW cls = {};
+    cls.cbSize = sizeof cls;
+    cls.lpfnWndProc = NativeApplication::Proc;
+    cls.hInstance = ModuleInstance();
+    cls.lpszClassName = L"PulvikApplication";
+    RegisterClassExW(&cls);
+    native_->window = CreateWindowExW(0, cls.lpszClassName, L"", WS_POPUP, 0, 0, 0, 0, nullptr,
+                                      nullptr, ModuleInstance(), nullptr);
+    applicationWindow = native_->window;
+    NativeApplication::theNative = native_.get();
+    SetConsoleCtrlHandler(OnConsoleControl, TRUE);
+}
+
+TApplication::~TApplication() {
+    SetConsoleCtrlHandler(OnConsoleControl, FALSE);
+    applicationWindow = nullptr;
+    NativeApplication::theNative = nullptr;
+    if (native_->window != nullptr) DestroyWindow(native_->window);
+    if (theApplication == this) theApplication = nullptr;
+}
+
+void TApplication::Initialize() {
+    ReadLocale();
+}
+
+void TApplication::ReadLocale() {
+    // One character each; the number layer falls back to its defaults for
+    // anything longer.
+    SetNumberSeparators(LocaleText(LOCALE_STHOUSAND), LocaleText(LOCALE_SDECIMAL));
+    DateNames names;
+    // The system counts the days from Monday, the names from Sunday.
+    for (int day = 0; day < 7; ++day)
+        names.longDayNames[(day + 1) % 7] = LocaleText(LOCALE_SDAYNAME1 + day);
+    for (int month = 0; month < 12; ++month)
+        names.longMonthNames[month] = LocaleText(LOCALE_SMONTHNAME1 + month);
+    std::string separator = LocaleText(LOCALE_STIME);
+    names.timeSeparator = separator.empty() ? ":" : separator;
+    SetDateNames(names);
+}
+
+void TApplication::SetTitle(const std::string& title) {
+    title_ = title;
+    SetWindowTextW(native_->window, Widen(title).c_str());
+}
+
+void TApplication::AddForm(TForm& form) {
+    if (!mainForm_) mainForm_ = &form;
+    form.DoCreate();
+}
+
+int TApplication::Run() {
+    if (mainForm_) {
+        // The first showing takes the state the program was started in
+        // (minimized or maximized from a shortcut).
+        ShowWindow(mainForm_->Native().hwnd, SW_SHOWDEFAULT);
+        mainForm_->Show();
+    }
+    if (native_->shutDown) return 0;
+    MSG msg;
+    while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
+        HWND root = GetAncestor(msg.hwnd, GA_ROOT);
+        if (root != nullptr && IsDialogMessageW(root, &msg)) continue;
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+    return static_cast<int>(msg.wParam);
+}
+
+void TApplication::Terminate() {
+    PostQuitMessage(0);
+}
+
+void TApplication::ProcessMessages() {
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        if (msg.message == WM_QUIT) {
+            // Left for the run loop, which ends on it.
+            PostQuitMessage(static_cast<int>(msg.wParam));
+            return;
+        }
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+}
+
+void TApplication::ShowException(const std::exception& failure) {
+    ReleaseCapture();
+    if (failureBox_) failureBox_(title_, FailureBoxText(failure.what()));
+}
+
+std::vector<TBounds> TApplication::ScreenAreas() const {
+    std::vector<TBounds> areas;
+    EnumDisplayMonitors(nullptr, nullptr, AddMonitorArea, reinterpret_cast<LPARAM>(&areas));
+    return areas;
+}
+
+bool TApplication::HandleEvent(const std::function<void()>& handler) {
+    try {
+        handler();
+        return true;
+    } catch (const std::exception& failure) {
+        ShowException(failure);
+        return false;
+    }
+}
+
+}  // namespace pulvik
