@@ -139,7 +139,16 @@ std::vector<BadFileCase> Cases() {
     };
 }
 
+// Ends the test program when a read blocks, so a hang fails at once
+// instead of stalling the whole run.
+class Watchdog {
+  public:
+    explicit Watchdog(unsigned seconds) { ::alarm(seconds); }
+    ~Watchdog() { ::alarm(0); }
+};
+
 TEST(BadInputFilesTest, ReadAsMissingOrAsWhatTheyHold) {
+    Watchdog watchdog(120);
     TestApplication();
     for (const BadFileCase& c : Cases()) {
         SCOPED_TRACE(c.what);

@@ -1,7 +1,9 @@
 // A process that dies while it saves the position leaves config.ini whole:
 // the old text, the new one, or the one with the new Top and the old Left.
-// Dying between making the temporary file and renaming it leaves that file
-// behind (".config.ini.XXXXXX"); nothing else does.
+// Dying after the temporary file is made and before it is renamed (at the
+// write, the flush or the rename) leaves that file behind as
+// ".config.ini.XXXXXX"; dying before it is made, or before a rewrite in
+// place, leaves nothing, and nothing else is ever left.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
