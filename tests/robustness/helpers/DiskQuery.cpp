@@ -5,6 +5,12 @@
 
 #include "platform/linux/LinuxPlatform.h"
 
+// A leak check at exit would stop every thread first and so wait on the
+// hung one; what is measured here is the program's own way out.
+extern "C" int __lsan_is_turned_off() {
+    return 1;
+}
+
 int main(int argc, char** argv) {
     if (argc != 2) return 2;
     pulvik::LinuxPlatform platform;
