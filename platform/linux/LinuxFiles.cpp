@@ -1,5 +1,6 @@
 #include "platform/linux/LinuxFiles.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <limits.h>
 #include <sys/stat.h>
@@ -7,6 +8,7 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <ctime>
 #include <utility>
 
 namespace pulvik::linuxfiles {
@@ -151,6 +153,29 @@ bool WriteTemporary(int fd, const std::string& content, const struct stat* old) 
     return ::fsync(fd) == 0;
 }
 
+// A process killed while it wrote leaves its temporary file behind. Those
+// older than a minute can belong to no write still under way: remove them,
+// so crashes do not pile files up beside the program.
+void RemoveStaleTemporaries(const std::string& directory, const std::string& baseName) {
+    std::string prefix = "." + baseName + ".";
+    DIR* folder = ::opendir(directory.c_str());
+    if (folder == nullptr) return;
+    std::time_t now = std::time(nullptr);
+    while (const dirent* entry = ::readdir(folder)) {
+        std::string name = entry->d_name;
+        if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0) {
+            continue;
+        }
+        std::string path = directory + "/" + name;
+        struct stat info;
+        if (::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+            now - info.st_mtime > 60) {
+            ::unlink(path.c_str());
+        }
+    }
+    ::closedir(folder);
+}
+
 }  // namespace
 
 std::optional<std::string> ReadFile(const std::string& path, std::size_t maxBytes) {
@@ -190,6 +215,7 @@ bool ReplaceFile(const std::string& path, const std::string& content) {
         return false;
     }
     FsyncDirectory(directory);
+    RemoveStaleTemporaries(directory, BaseNameOf(*target));
     return true;
 }
 

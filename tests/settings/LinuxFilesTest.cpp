@@ -1,9 +1,11 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <ctime>
 #include <filesystem>
 #include <set>
 
@@ -121,6 +123,19 @@ TEST_F(LinuxFilesTest, FailureAtAnyStepLeavesTheOldFileAndNoTemporary) {
         EXPECT_EQ(test::ReadBytes(dir / "config.ini"), "[window]\r\nTop=1\r\n");
         EXPECT_EQ(Entries(), std::set<std::string>{"config.ini"});
     }
+}
+
+TEST_F(LinuxFilesTest, ReplaceRemovesTemporariesLeftByAnEarlierCrash) {
+    test::WriteBytes(dir / ".config.ini.Ab12Cd", "stale");
+    test::WriteBytes(dir / ".config.ini.Ef34Gh", "being written now");
+    test::WriteBytes(dir / ".other.ini.Ij56Kl", "not ours");
+    struct timespec old[2] = {{0, UTIME_OMIT}, {std::time(nullptr) - 3600, 0}};
+    for (const char* name : {".config.ini.Ab12Cd", ".other.ini.Ij56Kl"}) {
+        ASSERT_EQ(::utimensat(AT_FDCWD, (dir / name).c_str(), old, 0), 0);
+    }
+    EXPECT_TRUE(ReplaceFile(dir / "config.ini", "new"));
+    EXPECT_EQ(Entries(),
+              (std::set<std::string>{"config.ini", ".config.ini.Ef34Gh", ".other.ini.Ij56Kl"}));
 }
 
 TEST_F(LinuxFilesTest, DirectoryRefusingANewFileRewritesInPlace) {
