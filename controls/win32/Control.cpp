@@ -291,10 +291,12 @@ void TControl::Attach(TControl* parent, const std::string& name,
     name_ = name;
     parent_ = parent;
     native_ = std::move(native);
-    // A form has placed itself, frame and all; a child goes to its place.
+    // A form has placed itself, frame and all; a child goes to its place,
+    // above the controls made before it, so that where captions run into
+    // each other the later control shows whole.
     if (parent != nullptr)
-        SetWindowPos(native_->hwnd, nullptr, bounds.left, bounds.top, bounds.width, bounds.height,
-                     SWP_NOZORDER | SWP_NOACTIVATE);
+        SetWindowPos(native_->hwnd, HWND_TOP, bounds.left, bounds.top, bounds.width, bounds.height,
+                     SWP_NOACTIVATE);
     caption_ = caption;
     SetFont(font);
     CaptionChanged();
