@@ -21,6 +21,14 @@ std::string LocaleText(LCTYPE item) {
     return Narrow(std::wstring(buffer, static_cast<std::size_t>(size - 1)));
 }
 
+// True for exactly one UTF-8 character: one lead byte, any continuation
+// bytes after it.
+bool IsOneCharacter(const std::string& text) {
+    int leads = 0;
+    for (unsigned char c : text) leads += (c & 0xC0) != 0x80;
+    return leads == 1 && (static_cast<unsigned char>(text[0]) & 0xC0) != 0x80;
+}
+
 // A console's Ctrl+C, close or logoff arrives on a thread of its own; the
 // position must be saved on the user-interface thread before this returns,
 // as the process may end right after.
@@ -146,7 +154,7 @@ void TApplication::ReadLocale() {
     for (int month = 0; month < 12; ++month)
         names.longMonthNames[month] = LocaleText(LOCALE_SMONTHNAME1 + month);
     std::string separator = LocaleText(LOCALE_STIME);
-    names.timeSeparator = separator.empty() ? ":" : separator;
+    names.timeSeparator = IsOneCharacter(separator) ? separator : ":";
     SetDateNames(names);
 }
 

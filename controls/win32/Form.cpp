@@ -21,19 +21,23 @@ struct FormNative : NativeControl {
                 result = 0;
                 return true;
             case WM_ACTIVATE:
-                if (LOWORD(wParam) != WA_INACTIVE) FocusTheControl();
+                if (LOWORD(wParam) == WA_INACTIVE) return false;
                 result = 0;
-                return true;
+                return FocusTheControl();
             case WM_SETFOCUS:
-                FocusTheControl();
                 result = 0;
-                return true;
+                return FocusTheControl();
         }
         return false;
     }
 
-    void FocusTheControl() {
-        if (auto target = static_cast<HWND>(GetPropW(hwnd, kFocusProperty))) SetFocus(target);
+    // False where the window has no such control: the system's default
+    // then gives the window itself the focus.
+    bool FocusTheControl() {
+        auto target = static_cast<HWND>(GetPropW(hwnd, kFocusProperty));
+        if (target == nullptr) return false;
+        SetFocus(target);
+        return true;
     }
 
     std::function<void()> closing;

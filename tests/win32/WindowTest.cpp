@@ -378,13 +378,30 @@ TEST_F(WindowTest, TheDriveListTakesTheFocusWhenTheWindowIsActive) {
     frm.Hide();
 }
 
+// Saving the place at the session's end is OnShutdown's work; it runs once,
+// and only when the session really ends.
+TEST_F(WindowTest, TheSessionsEndRunsTheShutdownOnceAndEndsTheLoop) {
+    int shutdowns = 0;
+    TestApplication().OnShutdown = [&] { ++shutdowns; };
+    EXPECT_EQ(SendMessageW(ApplicationWindow(), WM_QUERYENDSESSION, 0, 0), TRUE);
+    SendMessageW(ApplicationWindow(), WM_ENDSESSION, FALSE, 0);  // called off
+    EXPECT_EQ(shutdowns, 0);
+    EXPECT_FALSE(TakeQuitMessage());
+    SendMessageW(ApplicationWindow(), WM_ENDSESSION, TRUE, 0);
+    SendMessageW(ApplicationWindow(), WM_ENDSESSION, TRUE, 0);
+    EXPECT_EQ(shutdowns, 1);
+    EXPECT_TRUE(TakeQuitMessage());
+    TestApplication().OnShutdown = nullptr;
+}
+
 TEST_F(WindowTest, NumbersUseTheSeparatorsOfTheUsersLocale) {
     wchar_t thousands[8] = {};
     wchar_t decimal[8] = {};
     GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_STHOUSAND, thousands, 8);
     GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, decimal, 8);
     SetNumberSeparators("", "");
-    TestApplication().Initialize();
+    // What the system sends every program when the user changes settings.
+    SendMessageW(ApplicationWindow(), WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"intl"));
     EXPECT_EQ(FormatByPattern("###,###.##", 1234567.25),
               "1" + Narrow(thousands) + "234" + Narrow(thousands) + "567" + Narrow(decimal) + "25");
 }
