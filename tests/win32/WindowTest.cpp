@@ -244,10 +244,15 @@ TEST_F(WindowTest, ARightClickOpensTheMenuOfTheNearestBoxThatHasOne) {
     const struct {
         const TControl& control;
         TPopupMenu* menu;
-    } cases[] = {{frm.LblFri, &frm.BytePopupMenu},     {frm.LedigGauge, &frm.BytePopupMenu},
-                 {frm.PnliAlt, &frm.BytePopupMenu},    {frm.HDDGroupBox, &frm.BytePopupMenu},
-                 {frm.LblRAMUse, &frm.RamPopMenu},     {frm.PnlRamIalt, &frm.RamPopMenu},
-                 {frm.LblKlikInfoHD, &frm.RamPopMenu}, {frm.LblOS, nullptr},
+    } cases[] = {{frm.LblFri, &frm.BytePopupMenu},
+                 {frm.LedigGauge, &frm.BytePopupMenu},
+                 {frm.PnliAlt, &frm.BytePopupMenu},
+                 {frm.HDDGroupBox, &frm.BytePopupMenu},
+                 {frm.LblRAMUse, &frm.RamPopMenu},
+                 {frm.PnlRamIalt, &frm.RamPopMenu},
+                 {frm.LblKlikInfoHD, &frm.RamPopMenu},
+                 {frm.DriveBox, &frm.BytePopupMenu},
+                 {frm.LblOS, nullptr},
                  {frm.ComputerInfoBox, nullptr}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.control.Name());
