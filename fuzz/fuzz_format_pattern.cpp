@@ -11,13 +11,10 @@
 #include <string>
 
 #include "format/NumberPattern.h"
+#include "fuzz/FuzzCheck.h"
 #include "support/DecimalReference.h"
 
 namespace {
-
-void Check(bool condition) {
-    if (!condition) std::abort();
-}
 
 struct SeparatorPair {
     const char* thousands;
@@ -81,12 +78,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const pulvik::reference::ReferencePattern& pattern : pulvik::reference::kPatterns) {
         const std::string text = pulvik::FormatByPattern(pattern.pattern, value);
         if (!comparable) {
-            Check(!text.empty());
+            FUZZ_CHECK(!text.empty());
             continue;
         }
         const std::string expected =
             WithSeparators(pulvik::reference::Reference(pattern, referenceValue), separators);
-        Check(text == expected);
+        FUZZ_CHECK(text == expected);
     }
     return 0;
 }

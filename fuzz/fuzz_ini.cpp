@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "fuzz/FuzzCheck.h"
 #include "settings/IniFile.h"
 #include "settings/IniText.h"
 #include "settings/TextEncoding.h"
@@ -24,10 +25,6 @@ using pulvik::TIniFile;
 
 const std::string kFileName = "/fuzz/config.ini";
 constexpr std::size_t kMaxSampledKeys = 12;
-
-void Check(bool condition) {
-    if (!condition) std::abort();
-}
 
 // Characters that matter to the INI rules, plus Danish letters that every
 // encoding can hold, so that an accepted write can always read back.
@@ -118,9 +115,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const DecodedText again =
         pulvik::DecodeFileText(pulvik::EncodeFileText(before.text, before.encoding));
     if (SameEncoding(before, again)) {
-        Check(again.text == before.text);
+        FUZZ_CHECK(again.text == before.text);
     } else {
-        Check(before.encoding.form == pulvik::TextForm::Windows1252);
+        FUZZ_CHECK(before.encoding.form == pulvik::TextForm::Windows1252);
     }
 
     FakePlatform platform;
@@ -141,7 +138,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<std::optional<std::string>> valuesBefore;
     for (const KeyName& name : sampled) {
         valuesBefore.push_back(pulvik::FindIniValue(before.text, name.section, name.key));
-        Check(ini.ReadValue(name.section, name.key) == valuesBefore.back());
+        FUZZ_CHECK(ini.ReadValue(name.section, name.key) == valuesBefore.back());
     }
     const bool keyWasThere = ini.ReadValue(target.section, target.key).has_value();
 
@@ -149,10 +146,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         pulvik::SetIniValue(before.text, target.section, target.key, value).has_value();
     try {
         ini.WriteString(target.section, target.key, value);
-        Check(accepted);
+        FUZZ_CHECK(accepted);
     } catch (const pulvik::EIniFileException&) {
-        Check(!accepted);
-        Check(platform.files[kFileName] == bytes);
+        FUZZ_CHECK(!accepted);
+        FUZZ_CHECK(platform.files[kFileName] == bytes);
         return 0;
     }
 
@@ -160,19 +157,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // A Windows-1252 file whose only foreign bytes were in the value just
     // replaced reads as UTF-8 afterwards; its other texts are then read anew.
     if (!SameEncoding(before, after)) {
-        Check(before.encoding.form == pulvik::TextForm::Windows1252);
+        FUZZ_CHECK(before.encoding.form == pulvik::TextForm::Windows1252);
         return 0;
     }
-    Check(ini.ReadValue(target.section, target.key) == value);
+    FUZZ_CHECK(ini.ReadValue(target.section, target.key) == value);
     if (keyWasThere) {
-        Check(LineCount(after.text) == LineCount(before.text));
+        FUZZ_CHECK(LineCount(after.text) == LineCount(before.text));
     } else {
-        Check(OnlyInserted(before.text, after.text));
+        FUZZ_CHECK(OnlyInserted(before.text, after.text));
     }
     for (std::size_t i = 0; i < sampled.size(); ++i) {
         if (SameKey(sampled[i], target)) continue;
-        Check(pulvik::FindIniValue(after.text, sampled[i].section, sampled[i].key) ==
-              valuesBefore[i]);
+        FUZZ_CHECK(pulvik::FindIniValue(after.text, sampled[i].section, sampled[i].key) ==
+                   valuesBefore[i]);
     }
     return 0;
 }

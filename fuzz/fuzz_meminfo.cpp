@@ -7,20 +7,13 @@
 #include <cstdlib>
 #include <string>
 
+#include "fuzz/FuzzCheck.h"
 #include "platform/linux/MemInfo.h"
-
-namespace {
-
-void Check(bool condition) {
-    if (!condition) std::abort();
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
     const pulvik::MemoryCounts memory = pulvik::ParseMemInfo(text);
-    Check(memory.availableBytes <= memory.totalBytes);
+    FUZZ_CHECK(memory.availableBytes <= memory.totalBytes);
 
     // The same counts first in a kernel's own layout: the first line of a
     // name counts, so whatever follows cannot change them.
@@ -31,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         "MemTotal:       " + std::to_string(totalKb) +
         " kB\nMemFree:  12 kB\nMemAvailable:   " + std::to_string(availableKb) + " kB\n" + text;
     const pulvik::MemoryCounts read = pulvik::ParseMemInfo(wellFormed);
-    Check(read.totalBytes == totalKb * 1024);
-    Check(read.availableBytes == availableKb * 1024);
+    FUZZ_CHECK(read.totalBytes == totalKb * 1024);
+    FUZZ_CHECK(read.availableBytes == availableKb * 1024);
     return 0;
 }

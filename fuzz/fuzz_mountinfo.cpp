@@ -9,13 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "fuzz/FuzzCheck.h"
 #include "platform/linux/MountInfo.h"
 
 namespace {
-
-void Check(bool condition) {
-    if (!condition) std::abort();
-}
 
 // The kernel's escaping of blanks, tabs, line breaks and backslashes.
 std::string Escaped(const std::string& field) {
@@ -51,8 +48,8 @@ std::size_t LineCount(const std::string& text) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
     const std::vector<pulvik::MountInfoEntry> entries = pulvik::ParseMountInfo(text);
-    Check(entries.size() <= LineCount(text));
-    Check(pulvik::UnescapeMountField(text).size() <= text.size());
+    FUZZ_CHECK(entries.size() <= LineCount(text));
+    FUZZ_CHECK(pulvik::UnescapeMountField(text).size() <= text.size());
 
     FuzzedDataProvider input(data, size);
     const unsigned major = input.ConsumeIntegral<unsigned>();
@@ -66,9 +63,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                              Escaped(root) + " " + Escaped(mountPoint) + " rw,relatime" + optional +
                              " - " + Escaped(type) + " " + Escaped(source) + " rw\n";
     const std::vector<pulvik::MountInfoEntry> read = pulvik::ParseMountInfo(line);
-    Check(read.size() == 1);
-    Check(read[0].device.major == major && read[0].device.minor == minor);
-    Check(read[0].root == root && read[0].mountPoint == mountPoint);
-    Check(read[0].fileSystemType == type && read[0].source == source);
+    FUZZ_CHECK(read.size() == 1);
+    FUZZ_CHECK(read[0].device.major == major && read[0].device.minor == minor);
+    FUZZ_CHECK(read[0].root == root && read[0].mountPoint == mountPoint);
+    FUZZ_CHECK(read[0].fileSystemType == type && read[0].source == source);
     return 0;
 }

@@ -6,13 +6,10 @@
 #include <cstdlib>
 #include <string>
 
+#include "fuzz/FuzzCheck.h"
 #include "platform/linux/OsRelease.h"
 
 namespace {
-
-void Check(bool condition) {
-    if (!condition) std::abort();
-}
 
 bool IsBlank(char c) {
     return c == ' ' || c == '\t' || c == '\r';
@@ -44,15 +41,15 @@ std::string DoubleQuoted(const std::string& value) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
     const std::string name = pulvik::OsReleaseName(text);
-    Check(name.find('\n') == std::string::npos);
-    Check(name.empty() || (!IsBlank(name.front()) && !IsBlank(name.back())));
+    FUZZ_CHECK(name.find('\n') == std::string::npos);
+    FUZZ_CHECK(name.empty() || (!IsBlank(name.front()) && !IsBlank(name.back())));
 
     // The first line of the input as a name, in both quoting styles.
     const std::string value = text.substr(0, text.find('\n'));
     const std::string expected = TrimBlanks(value);
     const std::string lastWords = "\nNAME=" + SingleQuoted(value) + "\nVERSION_ID=\nPRETTY_NAME=\n";
-    Check(pulvik::OsReleaseName(text + lastWords) == expected);
-    Check(pulvik::OsReleaseName("NAME=" + DoubleQuoted(value) + "\nVERSION_ID=12\n") ==
-          (expected.empty() ? "" : expected + " 12"));
+    FUZZ_CHECK(pulvik::OsReleaseName(text + lastWords) == expected);
+    FUZZ_CHECK(pulvik::OsReleaseName("NAME=" + DoubleQuoted(value) + "\nVERSION_ID=12\n") ==
+               (expected.empty() ? "" : expected + " 12"));
     return 0;
 }

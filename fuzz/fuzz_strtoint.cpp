@@ -11,12 +11,9 @@
 
 #include "format/Exception.h"
 #include "format/IntegerText.h"
+#include "fuzz/FuzzCheck.h"
 
 namespace {
-
-void Check(bool condition) {
-    if (!condition) std::abort();
-}
 
 bool AllOf(std::string_view digits, const char* allowed) {
     return !digits.empty() && digits.find_first_not_of(allowed) == std::string_view::npos;
@@ -74,12 +71,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::optional<std::int32_t> expected = Expected(text);
     try {
         const std::int32_t value = pulvik::StrToInt(text);
-        Check(expected == value);
+        FUZZ_CHECK(expected == value);
     } catch (const pulvik::EConvertError& error) {
-        Check(!expected);
+        FUZZ_CHECK(!expected);
         // what() is a C string: a NUL in the text ends the message there.
         const std::string message = "'" + std::string(text) + "' is not a valid integer value";
-        Check(error.what() == message.substr(0, message.find('\0')));
+        FUZZ_CHECK(error.what() == message.substr(0, message.find('\0')));
     }
     return 0;
 }

@@ -33,11 +33,13 @@ struct Line {
     std::size_t begin, contentEnd, next;
 };
 
+// A CR ending the text is a CRLF cut short: it ends the last line as well,
+// so the line reads the same once a write completes its ending.
 Line LineAt(const std::string& text, std::size_t begin) {
     std::size_t newline = text.find('\n', begin);
-    if (newline == std::string::npos) return {begin, text.size(), text.size()};
-    std::size_t contentEnd = newline > begin && text[newline - 1] == '\r' ? newline - 1 : newline;
-    return {begin, contentEnd, newline + 1};
+    std::size_t end = newline == std::string::npos ? text.size() : newline;
+    std::size_t contentEnd = end > begin && text[end - 1] == '\r' ? end - 1 : end;
+    return {begin, contentEnd, newline == std::string::npos ? text.size() : newline + 1};
 }
 
 // Position of c in the line's content, searching no further.
@@ -129,11 +131,13 @@ std::string LineEndingOf(const std::string& text) {
 }
 
 // Inserts whole lines at pos, first ending the line before it where the
-// text stops without a line ending.
+// text stops without a line ending (a lone CR there only needs its LF).
 std::string InsertLines(const std::string& text, std::size_t pos, const std::string& lines) {
-    std::string eol = LineEndingOf(text);
-    bool unterminated = pos == text.size() && !text.empty() && text.back() != '\n';
-    return text.substr(0, pos) + (unterminated ? eol : "") + lines + text.substr(pos);
+    std::string ending;
+    if (pos == text.size() && !text.empty() && text.back() != '\n') {
+        ending = text.back() == '\r' ? "\n" : LineEndingOf(text);
+    }
+    return text.substr(0, pos) + ending + lines + text.substr(pos);
 }
 
 }  // namespace

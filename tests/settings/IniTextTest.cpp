@@ -57,6 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
         FindCase{"MissingSection", "[b]\nk=1\n", "a", "k", kNone},
         FindCase{"CrLf", "[a]\r\nk=1\r\nm=2\r\n", "a", "m", "2"},
         FindCase{"NoFinalLineEnd", "[a]\nk=last", "a", "k", "last"},
+        FindCase{"FinalCrWithoutLf", "[a]\r\nk=12\r", "a", "k", "12"},
         FindCase{"Utf8Names", "[\xC3\xA6]\nk=\xC3\xB8\n", "\xC3\xA6", "k", "\xC3\xB8"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -118,6 +119,15 @@ TEST(SetIniValueTest, KeepsCrLfLineEnds) {
               "[window]\r\nTop=3\r\nLeft=2");
     EXPECT_EQ(SetIniValue("[window]\r\nTop=1", "window", "Left", "2"),
               "[window]\r\nTop=1\r\nLeft=2\r\n");
+}
+
+// A file cut after the CR of its last CRLF: the value keeps no CR, and a
+// new key completes the ending rather than doubling the CR.
+TEST(SetIniValueTest, LastLineEndingInALoneCr) {
+    EXPECT_EQ(SetIniValue("[window]\r\nTop=1\r", "window", "Left", "2"),
+              "[window]\r\nTop=1\r\nLeft=2\r\n");
+    EXPECT_EQ(SetIniValue("[window]\r\nTop=1\r", "window", "Top", "3"), "[window]\r\nTop=3\r");
+    EXPECT_EQ(SetIniValue("[a]\nk=1\r", "b", "m", "2"), "[a]\nk=1\r\n[b]\nm=2\n");
 }
 
 TEST(SetIniValueTest, ValuesReadBackUnchanged) {
