@@ -9,8 +9,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 start=$(date +%s)
-# The Win32 controls backend is not in yet; until it is, only the tests.
-build_app=${PULVIK_WINDOWS_BUILD_APP:-OFF}
+# PULVIK_WINDOWS_BUILD_APP=OFF builds the tests of the lower layers only.
+build_app=${PULVIK_WINDOWS_BUILD_APP:-ON}
 wine=/usr/lib/wine/wine64
 
 # DLLs every Windows has; anything else would have to ship beside the .exe.
@@ -37,8 +37,8 @@ echo "== building build-win64 (x86_64) and build-win32 (i686)"
 build build-win64 mingw-x86_64.cmake
 build build-win32 mingw-i686.cmake
 
-programs64=$(ls build-win64/tests/*.exe build-win64/app/*.exe 2>/dev/null || true)
-programs32=$(ls build-win32/tests/*.exe build-win32/app/*.exe 2>/dev/null || true)
+programs64=$(ls build-win64/*.exe build-win64/tests/*.exe 2>/dev/null || true)
+programs32=$(ls build-win32/*.exe build-win32/tests/*.exe 2>/dev/null || true)
 failed=0
 echo "== DLLs the programs need"
 for exe in $programs64 $programs32; do
@@ -48,9 +48,27 @@ done
 
 prefix=$(mktemp -d /tmp/pulvik-wine.XXXXXX)
 logs=$(mktemp -d /tmp/pulvik-wine-logs.XXXXXX)
-trap 'wineserver_stop; rm -rf "$prefix" "$logs"' EXIT
+xvfb_pid=
+cleanup() {
+    WINEPREFIX=$prefix wineserver -k 2>/dev/null || true
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+    rm -rf "$prefix" "$logs"
+}
+trap cleanup EXIT
 export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-wineserver_stop() { WINEPREFIX=$prefix wineserver -k 2>/dev/null || true; }
+
+# Wine draws windows through X: the window tests get a screen of their own.
+for display in $(seq 90 140); do
+    [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ] && continue
+    Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+    xvfb_pid=$!
+    for _ in $(seq 50); do
+        [ -e "/tmp/.X11-unix/X$display" ] && break
+        sleep 0.1
+    done
+    export DISPLAY=":$display"
+    break
+done
 
 echo "== preparing a fresh Wine prefix"
 boot_start=$(date +%s)
