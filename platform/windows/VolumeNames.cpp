@@ -1,10 +1,10 @@
 #include "platform/windows/VolumeNames.h"
 
+#include <windows.h>
 #include <winnetwk.h>
 
 #include "platform/windows/DriveRoot.h"
 #include "platform/windows/WideText.h"
-#include "platform/windows/WindowsHeaders.h"
 
 namespace pulvik {
 
