@@ -1,0 +1,149 @@
+#!/usr/bin/env bash
+# Runs the program for a long while and watches its memory and CPU time, to
+# show that a day-long run neither grows nor spins.
+# Usage: scripts/soak.sh [MINUTES [PROGRAM]]  (defaults: 10,
+# build-sanitize/pulvik). Builds nothing. A sanitizer build is closed like a
+# user closes it, so LeakSanitizer reports at exit; the run fails when that
+# report (or any other sanitizer report) names something not suppressed, or
+# when the program does not exit with 0. A normal build (build/pulvik) gives
+# plain figures and is checked for its exit status only.
+# It runs on a copy in a temporary folder under its own Xvfb, so no real
+# config.ini or display is touched.
+set -euo pipefail
+repo="$(cd "$(dirname "$0")/.." && pwd)"
+minutes="${1:-10}"
+program="$(realpath "${2:-$repo/build-sanitize/pulvik}")"
+[[ "$minutes" =~ ^[1-9][0-9]*$ ]] || { echo "minutes must be a whole number above 0" >&2; exit 2; }
+[ -x "$program" ] || { echo "no built program at $program" >&2; exit 1; }
+warm_up_s=10
+exit_wait_s=60
+
+sanitized=no
+if readelf -d "$program" 2>/dev/null | grep -q 'libasan' ||
+    nm "$program" 2>/dev/null | grep -q ' __asan_init'; then
+    sanitized=yes
+fi
+
+work="$(mktemp -d /tmp/pulvik-soak-XXXXXX)"
+xvfb_pid="" program_pid=""
+cleanup() {
+    [ -z "$program_pid" ] || kill "$program_pid" 2>/dev/null || true
+    [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
+    wait 2>/dev/null || true
+    if [ "${keep_work:-no}" = yes ]; then
+        echo "program log and files kept in $work" >&2
+    else
+        rm -rf "$work"
+    fi
+}
+trap cleanup EXIT
+fail() {
+    echo "FAIL: $*" >&2
+    keep_work=yes
+    exit 1
+}
+
+mkdir -p "$work/pulvik" "$work/runtime" "$work/elsewhere"
+chmod 700 "$work/runtime"
+cp "$program" "$work/pulvik/pulvik"
+cp -r "$repo/lang" "$work/pulvik/lang"
+printf '[about]\nLang=da\n' >"$work/pulvik/config.ini"
+
+# Xvfb picks a free display and writes its number to the file.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do
+    [ -s "$work/display" ] && break
+    sleep 0.1
+done
+[ -s "$work/display" ] || { cat "$work/xvfb.log" >&2; fail "Xvfb did not start"; }
+DISPLAY=":$(head -n1 "$work/display")"
+export DISPLAY
+
+# The sanitizer settings of the test command; a normal build ignores them.
+# A small quarantine of freed memory, so that after the first minutes the RSS
+# shows the program's own growth and not the sanitizer's holding back.
+export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:abort_on_error=0:fast_unwind_on_malloc=0:quarantine_size_mb=16:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+export LSAN_OPTIONS="suppressions=$repo/tests/sanitizer/lsan.supp:print_suppressions=1"
+
+(cd "$work/elsewhere" && exec env -u SESSION_MANAGER -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb \
+    LANG=C.UTF-8 LC_ALL=C.UTF-8 XDG_RUNTIME_DIR="$work/runtime" "$work/pulvik/pulvik") \
+    >"$work/pulvik.log" 2>&1 &
+program_pid=$!
+
+window=$(timeout 60 xdotool search --sync --onlyvisible --pid "$program_pid" | head -n1) || {
+    cat "$work/pulvik.log" >&2
+    fail "the window did not appear"
+}
+sleep "$warm_up_s"
+
+clock_ticks=$(getconf CLK_TCK)
+# Prints "RSS_kB CPU_ticks" of the program, or fails when it is gone.
+sample() {
+    local rss stat
+    rss=$(awk '/^VmRSS:/ {print $2}' "/proc/$program_pid/status" 2>/dev/null) || return 1
+    stat=$(cat "/proc/$program_pid/stat" 2>/dev/null) || return 1
+    # utime and stime are fields 14 and 15; the name in brackets may hold blanks.
+    set -- ${stat##*) }
+    echo "$rss $((${12} + ${13}))"
+}
+
+echo "pulvik soak: $program, sanitized: $sanitized, $minutes min after ${warm_up_s} s warm-up"
+printf '%8s %10s %9s %7s\n' "time" "RSS kB" "CPU s" "CPU %"
+start_s=$SECONDS
+last_s=$start_s last_ticks="" first_rss="" rss="" peak_rss=0
+report() {
+    local now_s=$SECONDS ticks percent="-"
+    read -r rss ticks < <(sample) || fail "the program ended during the run (see $work/pulvik.log)"
+    if [ -n "$last_ticks" ] && ((now_s > last_s)); then
+        percent=$(awk -v d="$((ticks - last_ticks))" -v hz="$clock_ticks" -v s="$((now_s - last_s))" \
+            'BEGIN {printf "%.1f", 100 * d / hz / s}')
+    fi
+    printf '%5d:%02d %10d %9s %7s\n' $(((now_s - start_s) / 60)) $(((now_s - start_s) % 60)) "$rss" \
+        "$(awk -v t="$ticks" -v hz="$clock_ticks" 'BEGIN {printf "%.2f", t / hz}')" "$percent"
+    first_rss=${first_rss:-$rss}
+    ((rss > peak_rss)) && peak_rss=$rss
+    last_s=$now_s last_ticks=$ticks
+}
+report
+for ((minute = 1; minute <= minutes; minute++)); do
+    sleep $((start_s + 60 * minute - SECONDS))
+    report
+done
+echo "RSS from first to last sample: $((rss - first_rss)) kB; peak $peak_rss kB"
+
+# Close it as a window manager's close button does, so the closing step runs
+# and the program ends by itself.
+/usr/bin/python3 - "$window" <<'EOF' || fail "could not ask the window to close"
+import sys
+from Xlib import X, display, protocol
+screen = display.Display()
+window = screen.create_resource_object("window", int(sys.argv[1]))
+atom = screen.intern_atom
+window.send_event(protocol.event.ClientMessage(
+    window=window, client_type=atom("WM_PROTOCOLS"),
+    data=(32, [atom("WM_DELETE_WINDOW"), X.CurrentTime, 0, 0, 0])), event_mask=X.NoEventMask)
+screen.flush()
+EOF
+
+for _ in $(seq $((exit_wait_s * 10))); do
+    kill -0 "$program_pid" 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 "$program_pid" 2>/dev/null && fail "the program did not end within ${exit_wait_s} s of the close"
+status=0
+wait "$program_pid" || status=$?
+program_pid=""
+
+if grep -qE 'ERROR: (Leak|Address)Sanitizer|runtime error:' "$work/pulvik.log"; then
+    cat "$work/pulvik.log" >&2
+    fail "a sanitizer reported a finding"
+fi
+((status == 0)) || { cat "$work/pulvik.log" >&2; fail "the program exited with $status"; }
+if [ "$sanitized" = yes ]; then
+    echo "suppressed at exit (libraries' process-lifetime data):"
+    sed -n '/^Suppressions used:/,/^-----/p' "$work/pulvik.log" | grep -vE '^(Suppressions used:|-+$)' |
+        sed 's/^/  /' || true
+fi
+echo "PASS: closed cleanly, exit status 0"
