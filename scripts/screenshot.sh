@@ -6,6 +6,7 @@
 # no real config.ini or display is touched.
 set -euo pipefail
 repo="$(cd "$(dirname "$0")/.." && pwd)"
+. "$repo/scripts/lib/private-display.sh"
 program="$(realpath "${1:-$repo/build/pulvik}")"
 png="$(realpath -m "${2:-$repo/docs/screenshot.png}")"
 [ -x "$program" ] || { echo "no built program at $program" >&2; exit 1; }
@@ -20,22 +21,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-mkdir -p "$work/pulvik" "$work/runtime"
-chmod 700 "$work/runtime"
-cp "$program" "$work/pulvik/pulvik"
-cp -r "$repo/lang" "$work/pulvik/lang"
-printf '[about]\nLang=da\n' >"$work/pulvik/config.ini"
-
-# Xvfb picks a free display and writes its number to the file.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-done
-[ -s "$work/display" ] || { echo "Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
-DISPLAY=":$(head -n1 "$work/display")"
-export DISPLAY
+copy_program "$program" "$work"
+start_xvfb "$work"
 
 # A Danish locale for the figures' separators and names (Qt carries its own
 # locale data); started from the temporary folder, not from the repository.

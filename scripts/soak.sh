@@ -11,6 +11,7 @@
 # config.ini or display is touched.
 set -euo pipefail
 repo="$(cd "$(dirname "$0")/.." && pwd)"
+. "$repo/scripts/lib/private-display.sh"
 minutes="${1:-10}"
 program="$(realpath "${2:-$repo/build-sanitize/pulvik}")"
 [[ "$minutes" =~ ^[1-9][0-9]*$ ]] || { echo "minutes must be a whole number above 0" >&2; exit 2; }
@@ -43,22 +44,9 @@ fail() {
     exit 1
 }
 
-mkdir -p "$work/pulvik" "$work/runtime" "$work/elsewhere"
-chmod 700 "$work/runtime"
-cp "$program" "$work/pulvik/pulvik"
-cp -r "$repo/lang" "$work/pulvik/lang"
-printf '[about]\nLang=da\n' >"$work/pulvik/config.ini"
-
-# Xvfb picks a free display and writes its number to the file.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-done
-[ -s "$work/display" ] || { cat "$work/xvfb.log" >&2; fail "Xvfb did not start"; }
-DISPLAY=":$(head -n1 "$work/display")"
-export DISPLAY
+copy_program "$program" "$work"
+mkdir -p "$work/elsewhere"
+start_xvfb "$work" || fail "Xvfb did not start"
 
 # The sanitizer settings of the test command; a normal build ignores them.
 # A small quarantine of freed memory, so that after the first minutes the RSS
@@ -107,11 +95,15 @@ report() {
     last_s=$now_s last_ticks=$ticks
 }
 report
+half_rss=$rss
 for ((minute = 1; minute <= minutes; minute++)); do
     sleep $((start_s + 60 * minute - SECONDS))
     report
+    ((minute != minutes / 2)) || half_rss=$rss
 done
-echo "RSS from first to last sample: $((rss - first_rss)) kB; peak $peak_rss kB"
+# The sanitizer holds freed memory back for a while before reusing it, so its
+# RSS first climbs by that quarantine; the second half is the program's own.
+echo "RSS from first to last sample: $((rss - first_rss)) kB; over the second half: $((rss - half_rss)) kB; peak $peak_rss kB"
 
 # Close it as a window manager's close button does, so the closing step runs
 # and the program ends by itself.

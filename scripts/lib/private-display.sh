@@ -1,0 +1,34 @@
+# Sourced by the scripts that run the real program from outside: a private
+# copy of it beside its language files and a first config.ini, and a private
+# Xvfb, so that no real config.ini or display is touched.
+
+# copy_program PROGRAM WORK: the copy goes to WORK/pulvik; WORK/runtime
+# serves as XDG_RUNTIME_DIR.
+copy_program() {
+    local program="$1" work="$2" repo
+    repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+    mkdir -p "$work/pulvik" "$work/runtime"
+    chmod 700 "$work/runtime"
+    cp "$program" "$work/pulvik/pulvik"
+    cp -r "$repo/lang" "$work/pulvik/lang"
+    printf '[about]\nLang=da\n' >"$work/pulvik/config.ini"
+}
+
+# start_xvfb WORK: starts Xvfb on a display it picks itself, sets xvfb_pid and
+# exports DISPLAY. Returns 1, with Xvfb's log on stderr, when it does not start.
+start_xvfb() {
+    local work="$1"
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    xvfb_pid=$!
+    for _ in $(seq 100); do
+        [ -s "$work/display" ] && break
+        sleep 0.1
+    done
+    if [ ! -s "$work/display" ]; then
+        echo "Xvfb did not start" >&2
+        cat "$work/xvfb.log" >&2
+        return 1
+    fi
+    DISPLAY=":$(head -n1 "$work/display")"
+    export DISPLAY
+}
