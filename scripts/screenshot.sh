@@ -14,9 +14,7 @@ png="$(realpath -m "${2:-$repo/docs/screenshot.png}")"
 work="$(mktemp -d /tmp/pulvik-shot-XXXXXX)"
 xvfb_pid="" program_pid=""
 cleanup() {
-    [ -z "$program_pid" ] || kill "$program_pid" 2>/dev/null || true
-    [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
-    wait 2>/dev/null || true
+    stop_private_run
     rm -rf "$work"
 }
 trap cleanup EXIT

@@ -28,9 +28,7 @@ fi
 work="$(mktemp -d /tmp/pulvik-soak-XXXXXX)"
 xvfb_pid="" program_pid=""
 cleanup() {
-    [ -z "$program_pid" ] || kill "$program_pid" 2>/dev/null || true
-    [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
-    wait 2>/dev/null || true
+    stop_private_run
     if [ "${keep_work:-no}" = yes ]; then
         echo "program log and files kept in $work" >&2
     else
@@ -50,10 +48,11 @@ start_xvfb "$work" || fail "Xvfb did not start"
 
 # The sanitizer settings of the test command; a normal build ignores them.
 # A small quarantine of freed memory, so that after the first minutes the RSS
-# shows the program's own growth and not the sanitizer's holding back.
-export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:abort_on_error=0:fast_unwind_on_malloc=0:quarantine_size_mb=16:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1"
-export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-export LSAN_OPTIONS="suppressions=$repo/tests/sanitizer/lsan.supp:print_suppressions=1"
+# shows the program's own growth and not the sanitizer's holding back; the
+# suppressions used are listed at exit.
+. "$repo/scripts/lib/sanitizer-options.sh"
+ASAN_OPTIONS="$ASAN_OPTIONS:quarantine_size_mb=16"
+LSAN_OPTIONS="${LSAN_OPTIONS/print_suppressions=0/print_suppressions=1}"
 
 (cd "$work/elsewhere" && exec env -u SESSION_MANAGER -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb \
     LANG=C.UTF-8 LC_ALL=C.UTF-8 XDG_RUNTIME_DIR="$work/runtime" "$work/pulvik/pulvik") \

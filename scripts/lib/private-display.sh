@@ -32,3 +32,11 @@ start_xvfb() {
     DISPLAY=":$(head -n1 "$work/display")"
     export DISPLAY
 }
+
+# stop_private_run: ends the program (program_pid) and Xvfb (xvfb_pid), if
+# they still run, and waits for them.
+stop_private_run() {
+    [ -z "${program_pid:-}" ] || kill "$program_pid" 2>/dev/null || true
+    [ -z "${xvfb_pid:-}" ] || kill "$xvfb_pid" 2>/dev/null || true
+    wait 2>/dev/null || true
+}
