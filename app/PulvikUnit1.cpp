@@ -116,15 +116,14 @@ void TPulvikFrm::FormClose(TCloseAction&) {
 }
 
 void TPulvikFrm::SaveWindowPosition() {
-    LeftText = IntToStr(Left());
-    TopText = IntToStr(Top());
+    LeftText = IntToStr(LastLeft());
+    TopText = IntToStr(LastTop());
     SavePosition(platform_, TopText, LeftText);
 }
 
 void TPulvikFrm::WinUpTimer1Timer() {
     std::uint64_t tick = platform_.TickCount();
-    LocalDateTime now = platform_.Now();
-    LblWinUpTime.SetCaption(StartTimeText(tick, now));
+    LblWinUpTime.SetCaption(StartTimeText(StartLocalTime(platform_, tick)));
     LblWinStartUp.SetCaption(
         RunningTimeText(tick, TimeWords{DaysText, HoursText, MinutesText, SecText}));
     PlaceAfter(LblWinUpTime, LblWinUpTimeInfo);

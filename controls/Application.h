@@ -50,12 +50,18 @@ class TApplication {
     // program goes on. False when the handler failed.
     bool HandleEvent(const std::function<void()>& handler);
 
-    // Called when the session ends or the process is asked to stop, before
-    // the run loop ends.
+    // Called when the session ends, the process is asked to stop or the
+    // display goes away while the main form shows, before the program ends.
     std::function<void()> OnShutdown;
+
+    // The display went away and the process is ending: runs OnShutdown if
+    // the main form shows. Touches no window.
+    void DisplayLost();
 
   private:
     void ReadLocale();
+    // Ends any modal box, so a stop request is not held up behind it.
+    void CloseDialogs();
     std::string title_;
     TForm* mainForm_ = nullptr;
     FailureBox failureBox_;

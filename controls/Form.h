@@ -33,6 +33,10 @@ class TForm : public TControl {
     void Close();
     // Runs OnCreate, reporting a failure inside it; the window stays.
     void DoCreate();
+    // Left and Top as last seen, kept up to date as the window moves, so
+    // they can be read when the display has already gone away.
+    int LastLeft() const;
+    int LastTop() const;
 
     TNotifyEvent OnCreate;
     TCloseEvent OnClose;

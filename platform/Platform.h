@@ -4,7 +4,9 @@
 // No toolkit types: plain standard-library values, texts in UTF-8.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -64,7 +66,14 @@ class Platform {
     // --- time ---------------------------------------------------------
     // Milliseconds since the computer was started (suspended time counts).
     virtual std::uint64_t TickCount() = 0;
-    virtual LocalDateTime Now() = 0;
+    // The real-time clock: milliseconds since 1 January 1970 00:00 UTC.
+    virtual std::int64_t UnixMilliseconds() = 0;
+    // A moment of the real-time clock as local wall-clock time, by the
+    // time-zone rules in force at that moment (not those of today), so a
+    // moment before a daylight-saving change keeps its own offset. The
+    // default value (30 December 1899) when the system cannot say or the
+    // year would not fit in four digits.
+    virtual LocalDateTime LocalTimeAt(std::int64_t unixMs) = 0;
     // A clock that never goes back, in nanoseconds, for measuring intervals.
     virtual std::uint64_t MonotonicNanoseconds() = 0;
     // Sleeps the calling thread for the given milliseconds.
@@ -106,12 +115,16 @@ class Platform {
     // the file is missing, not a regular file, unreadable or larger. Never
     // blocks on FIFOs or devices.
     virtual std::optional<std::string> ReadFile(const std::string& path, std::size_t maxBytes) = 0;
-    // True when something is at the path (following symbolic links), even
-    // where ReadFile gives nothing: a file too large, a directory, a FIFO.
-    virtual bool PathExists(const std::string& path) = 0;
-    // Replaces the file's content as a whole, never leaving it half
-    // written. False when the write failed; the old file is then whole.
-    virtual bool ReplaceFile(const std::string& path, const std::string& content) = 0;
+    // Saves the file as one step that no other copy's save interleaves
+    // with: reads it (a missing file reads as empty), hands the content to
+    // change and puts what change returns in the file's place, never
+    // leaving it half written. False, with the file as it was, when change
+    // gives nothing, the file cannot be read or is larger than maxBytes, the
+    // new content would be, the user may not write the file, another copy
+    // holds it longer than half a second, or the write fails.
+    using FileChange = std::function<std::optional<std::string>(const std::string& old)>;
+    virtual bool EditFile(const std::string& path, std::size_t maxBytes,
+                          const FileChange& change) = 0;
 };
 
 }  // namespace pulvik

@@ -39,8 +39,7 @@ StoredPosition ReadStoredPosition(Platform& platform) {
 
 void SavePosition(Platform& platform, const std::string& topText, const std::string& leftText) {
     TIniFile ini(platform, ConfigFilePath(platform));
-    ini.WriteString(kWindowSection, "Top", topText);
-    ini.WriteString(kWindowSection, "Left", leftText);
+    ini.WriteStrings(kWindowSection, {{"Top", topText}, {"Left", leftText}});
 }
 
 }  // namespace pulvik

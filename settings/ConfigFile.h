@@ -23,8 +23,8 @@ struct StoredPosition {
 
 StoredPosition ReadStoredPosition(Platform& platform);
 
-// Writes window/Top, then window/Left, each as a write of its own. Raises
-// EIniFileException when a write fails; a failed Left leaves the new Top.
+// Writes window/Top and window/Left together in one save. Raises
+// EIniFileException when it fails; the file then stays as it was.
 void SavePosition(Platform& platform, const std::string& topText, const std::string& leftText);
 
 }  // namespace pulvik

@@ -28,16 +28,24 @@ std::string TIniFile::ReadString(const std::string& section, const std::string& 
 
 void TIniFile::WriteString(const std::string& section, const std::string& key,
                            const std::string& value) {
+    WriteStrings(section, {{key, value}});
+}
+
+void TIniFile::WriteStrings(const std::string& section, const KeyValues& values) {
     // A missing file is written anew, as UTF-8 without a mark. One that is
-    // there but cannot be read (too large, not a file) is never replaced:
-    // its content would be lost.
-    std::optional<DecodedText> loaded = LoadIniText(platform_, fileName_);
-    if (!loaded && platform_.PathExists(fileName_)) Fail();
-    DecodedText file = loaded.value_or(DecodedText{});
-    std::optional<std::string> changed = SetIniValue(file.text, section, key, value);
-    if (!changed || !platform_.ReplaceFile(fileName_, EncodeFileText(*changed, file.encoding))) {
-        Fail();
-    }
+    // there but cannot be read (too large, not a file, no known encoding)
+    // is never replaced: its content would be lost.
+    auto change = [&](const std::string& old) -> std::optional<std::string> {
+        std::optional<DecodedText> file = DecodeFileText(old);
+        if (!file) return std::nullopt;
+        for (const auto& [key, value] : values) {
+            std::optional<std::string> changed = SetIniValue(file->text, section, key, value);
+            if (!changed) return std::nullopt;
+            file->text = std::move(*changed);
+        }
+        return EncodeFileText(file->text, file->encoding);
+    };
+    if (!platform_.EditFile(fileName_, kMaxIniFileBytes, change)) Fail();
 }
 
 void TIniFile::Fail() const {

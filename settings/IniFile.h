@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "format/Exception.h"
 #include "platform/Platform.h"
@@ -39,8 +41,14 @@ class TIniFile {
 
     // Sets the key, making the file and section as needed and keeping the
     // rest of the file, its encoding and line endings as they were. Raises
-    // EIniFileException "Unable to write to <file name>" on failure.
+    // EIniFileException "Unable to write to <file name>" on failure, and
+    // when the file would grow past what a read takes.
     void WriteString(const std::string& section, const std::string& key, const std::string& value);
+
+    // Sets several keys of one section in one save: a reader sees all of
+    // them changed or none. Fails as WriteString does.
+    using KeyValues = std::vector<std::pair<std::string, std::string>>;
+    void WriteStrings(const std::string& section, const KeyValues& values);
 
     const std::string& FileName() const { return fileName_; }
 

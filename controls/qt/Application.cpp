@@ -2,10 +2,12 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <stdlib.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QFile>
 #include <QFontDatabase>
 #include <QLocale>
@@ -25,6 +27,14 @@ namespace {
 
 TApplication* theApplication = nullptr;
 int signalPipe[2] = {-1, -1};
+
+// Qt's X11 backend ends the process with exit() when the display goes away
+// (often the first thing at a logout). Keep the place as a session's end
+// would: the application object and its main form still exist then, as
+// exit() unwinds no stack.
+void OnExitWhileRunning() {
+    if (theApplication) theApplication->DisplayLost();
+}
 
 void OnStopSignal(int) {
     char byte = 1;
@@ -65,6 +75,7 @@ struct NativeApplication : QObject {
     QApplication app;
     std::unique_ptr<QSocketNotifier> signalNotifier;
     bool shutDown = false;
+    bool running = false;  // the main form shows and the loop runs
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == &app && event->type() == QEvent::LocaleChange && theApplication)
@@ -94,13 +105,18 @@ TApplication::TApplication(int& argc, char** argv)
     };
     QApplication::setQuitOnLastWindowClosed(false);
     native_->app.installEventFilter(native_.get());
+    static bool exitHookSet = false;
+    if (!exitHookSet) std::atexit(OnExitWhileRunning);
+    exitHookSet = true;
 
-    // The session's end and a request to stop run OnShutdown once, then end
-    // the loop.
+    // The session's end and a request to stop run OnShutdown once (before
+    // the main form shows there is no place to keep), then end the loop,
+    // also while a failure box holds the start-up.
     auto shutdown = [this] {
         if (native_->shutDown) return;
         native_->shutDown = true;
-        if (OnShutdown) OnShutdown();
+        if (OnShutdown && native_->running) OnShutdown();
+        CloseDialogs();
         Terminate();
     };
     QObject::connect(&native_->app, &QGuiApplication::commitDataRequest, native_.get(),
@@ -168,9 +184,26 @@ void TApplication::AddForm(TForm& form) {
 }
 
 int TApplication::Run() {
-    if (mainForm_) mainForm_->Show();
     if (native_->shutDown) return 0;
-    return native_->app.exec();
+    if (mainForm_) mainForm_->Show();
+    native_->running = true;
+    int result = native_->app.exec();
+    native_->running = false;
+    return result;
+}
+
+void TApplication::DisplayLost() {
+    if (!native_->running || native_->shutDown) return;
+    native_->shutDown = true;
+    native_->running = false;
+    if (OnShutdown) OnShutdown();
+}
+
+void TApplication::CloseDialogs() {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        auto* dialog = qobject_cast<QDialog*>(window);
+        if (dialog && dialog->isVisible()) dialog->done(0);
+    }
 }
 
 void TApplication::Terminate() {
@@ -183,7 +216,7 @@ void TApplication::ProcessMessages() {
 
 void TApplication::ShowException(const std::exception& failure) {
     if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
-    if (failureBox_) failureBox_(title_, FailureBoxText(failure.what()));
+    if (failureBox_) failureBox_(title_, FailureBoxText(failure));
 }
 
 std::vector<TBounds> TApplication::ScreenAreas() const {

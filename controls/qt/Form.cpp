@@ -1,6 +1,7 @@
 #include "controls/Form.h"
 
 #include <QCloseEvent>
+#include <QMoveEvent>
 #include <QWidget>
 
 #include "controls/Application.h"
@@ -9,12 +10,18 @@
 namespace pulvik {
 namespace {
 
-// A top-level window that hands its close requests to its form.
+// A top-level window that hands its close requests to its form and keeps
+// the place it was last moved to.
 class FormWidget : public QWidget {
   public:
     explicit FormWidget(std::function<bool()> closing) : closing_(std::move(closing)) {}
+    QPoint lastPlace;
 
   protected:
+    void moveEvent(QMoveEvent* event) override {
+        lastPlace = pos();
+        QWidget::moveEvent(event);
+    }
     void closeEvent(QCloseEvent* event) override {
         if (closing_())
             event->accept();
@@ -88,6 +95,17 @@ void TForm::Close() {
 
 void TForm::DoCreate() {
     FireEvent(OnCreate);
+}
+
+// A hidden window hears of no move until it shows; until then its own
+// place is what was set.
+int TForm::LastLeft() const {
+    auto* widget = static_cast<FormWidget*>(Native().widget.data());
+    return widget->isVisible() ? widget->lastPlace.x() : widget->x();
+}
+int TForm::LastTop() const {
+    auto* widget = static_cast<FormWidget*>(Native().widget.data());
+    return widget->isVisible() ? widget->lastPlace.y() : widget->y();
 }
 
 void TForm::CaptionChanged() {

@@ -190,6 +190,13 @@ void TApplication::Terminate() {
     PostQuitMessage(0);
 }
 
+// Windows ends the session through WM_ENDSESSION, never by taking the
+// display away.
+void TApplication::DisplayLost() {}
+
+// A message box ends with the quit message the loop's end posts.
+void TApplication::CloseDialogs() {}
+
 void TApplication::ProcessMessages() {
     MSG msg;
     while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
@@ -205,7 +212,7 @@ void TApplication::ProcessMessages() {
 
 void TApplication::ShowException(const std::exception& failure) {
     ReleaseCapture();
-    if (failureBox_) failureBox_(title_, FailureBoxText(failure.what()));
+    if (failureBox_) failureBox_(title_, FailureBoxText(failure));
 }
 
 std::vector<TBounds> TApplication::ScreenAreas() const {

@@ -121,4 +121,12 @@ void TForm::CaptionChanged() {
     SetWindowTextW(Native().hwnd, Widen(Caption()).c_str());
 }
 
+// Windows keeps its windows' places while the program runs.
+int TForm::LastLeft() const {
+    return Left();
+}
+int TForm::LastTop() const {
+    return Top();
+}
+
 }  // namespace pulvik

@@ -78,11 +78,28 @@ std::uint64_t LinuxPlatform::TickCount() {
     return Nanoseconds(ReadClock(CLOCK_BOOTTIME)) / 1000000u;
 }
 
-LocalDateTime LinuxPlatform::Now() {
+std::int64_t LinuxPlatform::UnixMilliseconds() {
     const timespec now = ReadClock(CLOCK_REALTIME);
+    return static_cast<std::int64_t>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
+
+LocalDateTime LinuxPlatform::LocalTimeAt(std::int64_t unixMs) {
+    // Whole seconds rounded down, so a moment before 1970 keeps a
+    // millisecond part between 0 and 999.
+    std::int64_t seconds = unixMs / 1000;
+    std::int64_t millisecond = unixMs % 1000;
+    if (millisecond < 0) {
+        seconds -= 1;
+        millisecond += 1000;
+    }
+    const auto time = static_cast<std::time_t>(seconds);
+    // localtime_r, unlike localtime, need not look at TZ again: tzset makes
+    // a zone changed since start-up count.
+    tzset();
     std::tm local{};
     LocalDateTime result;
-    if (localtime_r(&now.tv_sec, &local) == nullptr) {
+    if (localtime_r(&time, &local) == nullptr || local.tm_year < 1 - 1900 ||
+        local.tm_year > 9999 - 1900) {
         return result;
     }
     result.year = local.tm_year + 1900;
@@ -91,7 +108,7 @@ LocalDateTime LinuxPlatform::Now() {
     result.hour = local.tm_hour;
     result.minute = local.tm_min;
     result.second = local.tm_sec > 59 ? 59 : local.tm_sec;  // a leap second
-    result.millisecond = static_cast<int>(now.tv_nsec / 1000000);
+    result.millisecond = static_cast<int>(millisecond);
     return result;
 }
 
@@ -214,13 +231,9 @@ std::optional<std::string> LinuxPlatform::ReadFile(const std::string& path, std:
     return linuxfiles::ReadFile(path, maxBytes);
 }
 
-bool LinuxPlatform::PathExists(const std::string& path) {
-    struct stat status;
-    return stat(path.c_str(), &status) == 0;
-}
-
-bool LinuxPlatform::ReplaceFile(const std::string& path, const std::string& content) {
-    return linuxfiles::ReplaceFile(path, content);
+bool LinuxPlatform::EditFile(const std::string& path, std::size_t maxBytes,
+                             const FileChange& change) {
+    return linuxfiles::EditFile(path, maxBytes, change);
 }
 
 std::unique_ptr<Platform> CreateSystemPlatform() {

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/Platform.h"
 #include "platform/DeadlineQuery.h"
+#include "platform/Platform.h"
 #include "platform/linux/DiskSpace.h"
 #include "platform/linux/MountWatch.h"
 
@@ -16,7 +16,8 @@ class LinuxPlatform : public Platform {
     LinuxPlatform();
 
     std::uint64_t TickCount() override;
-    LocalDateTime Now() override;
+    std::int64_t UnixMilliseconds() override;
+    LocalDateTime LocalTimeAt(std::int64_t unixMs) override;
     std::uint64_t MonotonicNanoseconds() override;
     void Sleep(unsigned milliseconds) override;
 
@@ -40,8 +41,7 @@ class LinuxPlatform : public Platform {
 
     std::string ProgramPath() override;
     std::optional<std::string> ReadFile(const std::string& path, std::size_t maxBytes) override;
-    bool PathExists(const std::string& path) override;
-    bool ReplaceFile(const std::string& path, const std::string& content) override;
+    bool EditFile(const std::string& path, std::size_t maxBytes, const FileChange& change) override;
 
   private:
     MountWatch mountWatch_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <utility>
 
 #include "platform/windows/WideText.h"
@@ -174,22 +175,106 @@ bool MoveIntoPlace(const SideNames& names, const std::wstring& target, bool targ
                        MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != FALSE;
 }
 
-// Where the directory takes no new file: overwrite the file itself. Not
-// atomic, so a write that fails half way puts the old content back.
-bool RewriteInPlace(const std::wstring& target, const std::string& content) {
+// Where the directory takes no new file or the move is refused: overwrite
+// the locked file itself and cut it to its length. A write that fails half
+// way puts the old content back.
+bool RewriteInPlace(HANDLE file, const std::string& old, const std::string& content) {
     if (!StepAllowed(WriteStep::RewriteInPlace)) return false;
-    FileHandle file(CreateFileW(target.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ,
-                                nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!file.valid()) return false;
-    const auto size = DiskFileSize(file.get());
-    if (!size) return false;
-    const auto old =
-        ReadAll(file.get(), static_cast<std::size_t>(*size), content.size() + (1 << 20));
-    if (!old) return false;
-    if (WriteFromStart(file.get(), content) && FlushFileBuffers(file.get())) return file.Close();
-    WriteFromStart(file.get(), *old);
-    FlushFileBuffers(file.get());
+    if (WriteFromStart(file, content) && FlushFileBuffers(file)) return true;
+    WriteFromStart(file, old);
+    FlushFileBuffers(file);
     return false;
+}
+
+// How long a save or a read waits for another copy's save to end.
+constexpr DWORD kLockWaitMs = 500;
+// The lock is taken on a byte far past any content: Windows' locks bar
+// reads and writes of the bytes they cover, and this one covers none.
+constexpr DWORD kLockOffsetHigh = 0x40000000;
+
+// Takes the lock (exclusive or shared) within the wait. Where the file
+// system has no locks, goes on without one.
+bool LockWithin(HANDLE file, bool exclusive) {
+    const ULONGLONG deadline = GetTickCount64() + kLockWaitMs;
+    for (;;) {
+        OVERLAPPED at{};
+        at.OffsetHigh = kLockOffsetHigh;
+        DWORD flags = LOCKFILE_FAIL_IMMEDIATELY | (exclusive ? LOCKFILE_EXCLUSIVE_LOCK : 0);
+        if (LockFileEx(file, flags, 0, 1, 0, &at)) return true;
+        if (GetLastError() != ERROR_LOCK_VIOLATION) return true;
+        if (GetTickCount64() >= deadline) return false;
+        Sleep(2);
+    }
+}
+
+bool SameFile(HANDLE held, const std::wstring& path) {
+    FileHandle named(CreateFileW(path.c_str(), 0, kShareAll, nullptr, OPEN_EXISTING,
+                                 FILE_ATTRIBUTE_NORMAL, nullptr));
+    BY_HANDLE_FILE_INFORMATION a, b;
+    return named.valid() && GetFileInformationByHandle(held, &a) &&
+           GetFileInformationByHandle(named.get(), &b) &&
+           a.dwVolumeSerialNumber == b.dwVolumeSerialNumber &&
+           a.nFileIndexHigh == b.nFileIndexHigh && a.nFileIndexLow == b.nFileIndexLow;
+}
+
+// Opens the file the path names for writing, made empty where missing, and
+// locks it; where another copy's save moved a new file into its place
+// while we waited, the new one is opened and locked in turn. Opening for
+// writing is Windows' own check that the user may write the file.
+HANDLE OpenLocked(const std::wstring& target, bool* created) {
+    const ULONGLONG deadline = GetTickCount64() + kLockWaitMs;
+    for (;;) {
+        HANDLE file = CreateFileW(target.c_str(), GENERIC_READ | GENERIC_WRITE, kShareAll, nullptr,
+                                  OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (file == INVALID_HANDLE_VALUE) return file;
+        *created = GetLastError() != ERROR_ALREADY_EXISTS;
+        if (LockWithin(file, true) && SameFile(file, target)) return file;
+        CloseHandle(file);
+        if (GetTickCount64() >= deadline) return INVALID_HANDLE_VALUE;
+    }
+}
+
+// Puts the content in the target's place from a flushed temporary file.
+// False where that failed; *refused where it could not even start (the
+// directory takes no new file) or the move was refused.
+bool ReplaceByMove(const std::wstring& target, DWORD attributes, const std::string& content,
+                   bool* refused) {
+    SideNames names;
+    FileHandle file(StepAllowed(WriteStep::CreateTemporary) ? CreateTemporary(target, &names)
+                                                            : INVALID_HANDLE_VALUE);
+    if (!file.valid()) {
+        *refused = GetLastError() == ERROR_ACCESS_DENIED;
+        return false;
+    }
+    bool written = StepAllowed(WriteStep::WriteTemporary) && WriteAll(file.get(), content) &&
+                   StepAllowed(WriteStep::FlushTemporary) && FlushFileBuffers(file.get());
+    written = file.Close() && written;
+    if (written) KeepVisibility(names.temporary, attributes);
+    if (!written || !StepAllowed(WriteStep::Replace)) {
+        DeleteFileW(names.temporary.c_str());
+        return false;
+    }
+    if (MoveIntoPlace(names, target, true)) return true;
+    const DWORD error = GetLastError();
+    *refused = error == ERROR_ACCESS_DENIED || error == ERROR_SHARING_VIOLATION ||
+               error == ERROR_UNABLE_TO_REMOVE_REPLACED;
+    DeleteFileW(names.temporary.c_str());
+    return false;
+}
+
+// The save proper, on the locked file.
+bool EditLocked(const std::wstring& target, HANDLE file, bool created, std::size_t maxBytes,
+                const FileChange& change) {
+    const auto size = DiskFileSize(file);
+    if (!size || *size > maxBytes) return false;
+    const auto old = ReadAll(file, static_cast<std::size_t>(*size), maxBytes);
+    if (!old) return false;
+    const std::optional<std::string> content = change(*old);
+    if (!content || content->size() > maxBytes) return false;
+    bool refused = false;
+    if (ReplaceByMove(target, GetFileAttributesW(target.c_str()), *content, &refused)) return true;
+    // A file made empty by this save has no content worth an in-place write.
+    return refused && !created && RewriteInPlace(file, *old, *content);
 }
 
 }  // namespace
@@ -199,7 +284,7 @@ std::optional<std::string> ReadFile(const std::string& path, std::size_t maxByte
                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file.valid()) return std::nullopt;
     const auto size = DiskFileSize(file.get());
-    if (!size || *size > maxBytes) return std::nullopt;
+    if (!size || *size > maxBytes || !LockWithin(file.get(), false)) return std::nullopt;
     return ReadAll(file.get(), static_cast<std::size_t>(*size), maxBytes);
 }
 
@@ -207,30 +292,28 @@ bool PathExists(const std::string& path) {
     return GetFileAttributesW(WidePath(path).c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
-bool ReplaceFile(const std::string& path, const std::string& content) {
+bool EditFile(const std::string& path, std::size_t maxBytes, const FileChange& change) {
     if (path.empty()) return false;
     const std::wstring target = ReplaceTarget(WidePath(path));
     const DWORD attributes = GetFileAttributesW(target.c_str());
-    const bool exists = attributes != INVALID_FILE_ATTRIBUTES;
-    if (exists && (attributes & FILE_ATTRIBUTE_DIRECTORY)) return false;
-
-    SideNames names;
-    FileHandle file(StepAllowed(WriteStep::CreateTemporary) ? CreateTemporary(target, &names)
-                                                            : INVALID_HANDLE_VALUE);
-    if (!file.valid()) {
-        const DWORD error = GetLastError();
-        const bool directoryRefuses = error == ERROR_ACCESS_DENIED;
-        return exists && directoryRefuses && RewriteInPlace(target, content);
-    }
-    bool written = StepAllowed(WriteStep::WriteTemporary) && WriteAll(file.get(), content) &&
-                   StepAllowed(WriteStep::FlushTemporary) && FlushFileBuffers(file.get());
-    written = file.Close() && written;
-    if (written && exists) KeepVisibility(names.temporary, attributes);
-    if (!written || !StepAllowed(WriteStep::Replace) || !MoveIntoPlace(names, target, exists)) {
-        DeleteFileW(names.temporary.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
         return false;
     }
-    return true;
+    bool created = false;
+    FileHandle file(OpenLocked(target, &created));
+    if (!file.valid()) return false;
+    const bool saved = EditLocked(target, file.get(), created, maxBytes, change);
+    if (!saved && created) {
+        // Take back the empty file this save made.
+        FILE_DISPOSITION_INFO dispose{TRUE};
+        SetFileInformationByHandle(file.get(), FileDispositionInfo, &dispose, sizeof dispose);
+    }
+    return saved;
+}
+
+bool ReplaceFile(const std::string& path, const std::string& content) {
+    return EditFile(path, std::numeric_limits<std::size_t>::max(),
+                    [&content](const std::string&) { return content; });
 }
 
 void SetWriteFaultHook(std::function<bool(WriteStep)> hook) {

@@ -10,18 +10,29 @@
 namespace pulvik::windowsfiles {
 
 // The content of a regular disk file of at most maxBytes, else nothing.
-// Others may read, write or delete the file meanwhile.
+// Others may read, write or delete the file meanwhile; a save of ours
+// under way is waited for half a second, then the read gives nothing.
 std::optional<std::string> ReadFile(const std::string& path, std::size_t maxBytes);
 
 // True when something is at the path.
 bool PathExists(const std::string& path);
 
-// Replaces the file from a flushed temporary file in the same directory:
-// ReplaceFileW for an existing file (keeping its attributes and access
-// rights), a write-through move for a new one; the target of a symbolic
-// link is replaced, not the link. Where the directory takes no new file,
-// the file is rewritten in place. False on failure, with the old file whole
-// and no temporary file left.
+// Gives the file's current content (empty for a missing file) and returns
+// the new content, or nothing to leave the file as it is.
+using FileChange = std::function<std::optional<std::string>(const std::string& old)>;
+
+// Saves the file as one step: under an exclusive lock taken within half a
+// second, reads it, asks change for the new content and puts that in the
+// file's place from a flushed temporary file in the same directory:
+// ReplaceFileW (keeping attributes and access rights); the target of a
+// symbolic link is replaced, not the link. Where the directory takes no new
+// file or the move is refused, the file is rewritten in place. False, with
+// the file as it was, when it is no regular file, is read-only or may not
+// be written by the user, is larger than maxBytes or would become so, when
+// change gives nothing, or when a step fails; no temporary file is left.
+bool EditFile(const std::string& path, std::size_t maxBytes, const FileChange& change);
+
+// Replaces the file's whole content; EditFile without a size limit.
 bool ReplaceFile(const std::string& path, const std::string& content);
 
 // The steps of a write, for tests that fail it at a chosen step.

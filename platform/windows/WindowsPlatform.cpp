@@ -1,6 +1,7 @@
 #include "platform/windows/WindowsPlatform.h"
 
 #include <chrono>
+#include <limits>
 #include <memory>
 
 #include "platform/SystemPlatform.h"
@@ -20,6 +21,10 @@ constexpr std::chrono::milliseconds kDriveQueryDeadline{250};
 
 // The longest path Windows knows, in UTF-16 units.
 constexpr DWORD kLongestPath = 32768;
+
+// A FILETIME counts 100-nanosecond steps since 1 January 1601 UTC.
+constexpr std::int64_t kFileTimeTicksPerMs = 10000;
+constexpr std::int64_t kUnixEpochAsFileTimeMs = 11644473600000;
 
 std::uint64_t PerformanceFrequency() {
     LARGE_INTEGER frequency{};
@@ -51,9 +56,33 @@ std::uint64_t WindowsPlatform::TickCount() {
     return GetTickCount64();
 }
 
-LocalDateTime WindowsPlatform::Now() {
+std::int64_t WindowsPlatform::UnixMilliseconds() {
+    FILETIME now{};
+    GetSystemTimeAsFileTime(&now);
+    const auto ticks = (static_cast<std::int64_t>(now.dwHighDateTime) << 32) | now.dwLowDateTime;
+    return ticks / kFileTimeTicksPerMs - kUnixEpochAsFileTimeMs;
+}
+
+LocalDateTime WindowsPlatform::LocalTimeAt(std::int64_t unixMs) {
+    LocalDateTime result;
+    // A FILETIME cannot go before 1601 nor past its signed 64-bit range.
+    if (unixMs < -kUnixEpochAsFileTimeMs ||
+        unixMs > std::numeric_limits<std::int64_t>::max() / kFileTimeTicksPerMs -
+                     kUnixEpochAsFileTimeMs) {
+        return result;
+    }
+    const auto ticks =
+        static_cast<std::uint64_t>((unixMs + kUnixEpochAsFileTimeMs) * kFileTimeTicksPerMs);
+    FILETIME moment{};
+    moment.dwLowDateTime = static_cast<DWORD>(ticks);
+    moment.dwHighDateTime = static_cast<DWORD>(ticks >> 32);
+    SYSTEMTIME utc{};
     SYSTEMTIME local{};
-    GetLocalTime(&local);
+    // The zone's daylight rules for the moment's own date, not today's.
+    if (!FileTimeToSystemTime(&moment, &utc) ||
+        !SystemTimeToTzSpecificLocalTime(nullptr, &utc, &local) || local.wYear > 9999) {
+        return result;
+    }
     return {local.wYear,   local.wMonth,  local.wDay,         local.wHour,
             local.wMinute, local.wSecond, local.wMilliseconds};
 }
@@ -185,12 +214,9 @@ std::optional<std::string> WindowsPlatform::ReadFile(const std::string& path,
     return windowsfiles::ReadFile(path, maxBytes);
 }
 
-bool WindowsPlatform::PathExists(const std::string& path) {
-    return windowsfiles::PathExists(path);
-}
-
-bool WindowsPlatform::ReplaceFile(const std::string& path, const std::string& content) {
-    return windowsfiles::ReplaceFile(path, content);
+bool WindowsPlatform::EditFile(const std::string& path, std::size_t maxBytes,
+                               const FileChange& change) {
+    return windowsfiles::EditFile(path, maxBytes, change);
 }
 
 std::unique_ptr<Platform> CreateSystemPlatform() {

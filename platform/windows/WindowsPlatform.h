@@ -18,7 +18,8 @@ class WindowsPlatform : public Platform {
     WindowsPlatform();
 
     std::uint64_t TickCount() override;
-    LocalDateTime Now() override;
+    std::int64_t UnixMilliseconds() override;
+    LocalDateTime LocalTimeAt(std::int64_t unixMs) override;
     std::uint64_t MonotonicNanoseconds() override;
     void Sleep(unsigned milliseconds) override;
 
@@ -42,8 +43,8 @@ class WindowsPlatform : public Platform {
 
     std::string ProgramPath() override;
     std::optional<std::string> ReadFile(const std::string& path, std::size_t maxBytes) override;
-    bool PathExists(const std::string& path) override;
-    bool ReplaceFile(const std::string& path, const std::string& content) override;
+    bool EditFile(const std::string& path, std::size_t maxBytes,
+                  const FileChange& change) override;
 
   private:
     std::optional<std::string> VolumeLabel(const std::string& drive);

@@ -345,7 +345,58 @@ def bad_position(screen, install):
         stop(process)
 
 
-SCENARIOS = [languages, unit_menus, close_and_reopen, stop_by_signal, bad_position]
+def stop_during_startup_box(screen, install):
+    """A stop request ends the program also while the start-up failure box is
+    open; there is no place to keep yet, so config.ini stays as it was."""
+    text = DANISH + "[window]\nTop=abc\nLeft=300\n"
+    for number in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
+        name = signal.Signals(number).name
+        install.fresh(text)
+        process = install.start(screen)
+        try:
+            box = poll(lambda: screen.window_titled(process.pid, "Pulvik"), APPEAR_S)
+            if not check(f"failure box appears before {name}", box is not None):
+                continue
+            process.send_signal(number)
+            status = exit_status(process)
+            check(f"{name} ends the program behind the failure box", status == 0, status)
+            check(f"{name} leaves config.ini as it was", install.read("config.ini") == text)
+        finally:
+            stop(process)
+
+
+def display_lost(screen, install):
+    """When the X server goes away under the running program, the place the
+    window last had is saved before it exits."""
+    root = os.path.dirname(install.folder)
+    own_server, own_name = start_xvfb(root)
+    try:
+        own_screen = Screen(own_name)
+        install.fresh(DANISH + "[window]\nTop=77\nLeft=123\n")
+        process = install.start(own_screen)
+        try:
+            wid = main_window(own_screen, process)
+            if not check("main window appears before the display goes", wid is not None):
+                return
+            own_screen.move(wid, 345, 210)
+            poll(lambda: own_screen.place(wid), 5, lambda p: p == (345, 210))
+            time.sleep(SETTLE_S)  # let the move reach the program, as above
+            own_server.kill()
+            own_server.wait()
+            status = exit_status(process)
+            check("the program ends when its display goes", status != "still running", status)
+            saved = saved_place(install)
+            check("the last place is saved when the display goes", saved == ("345", "210"), saved)
+        finally:
+            stop(process)
+    finally:
+        if own_server.poll() is None:
+            own_server.kill()
+            own_server.wait()
+
+
+SCENARIOS = [languages, unit_menus, close_and_reopen, stop_by_signal, bad_position,
+             stop_during_startup_box, display_lost]
 
 
 def main():

@@ -1,9 +1,9 @@
 // A process that dies while it saves the position leaves config.ini whole:
-// the old text, the new one, or the one with the new Top and the old Left.
-// Dying after the temporary file is made and before it is renamed (at the
-// write, the flush or the rename) leaves that file behind as
-// ".config.ini.XXXXXX"; dying before it is made, or before a rewrite in
-// place, leaves nothing, and nothing else is ever left.
+// the old text or the new one, never a mix of the two places. Dying after
+// the temporary file is made and before it is renamed (at the write, the
+// flush or the rename) leaves that file behind as
+// ".config.ini.pulvik-save-XXXXXX"; dying before it is made, or before a
+// rewrite in place, leaves nothing, and nothing else is ever left.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -30,7 +30,6 @@ std::string ConfigText(const std::string& top, const std::string& left) {
 }
 
 const std::string kOld = ConfigText("100", "200");
-const std::string kNewTopOnly = ConfigText("300", "200");
 const std::string kNew = ConfigText("300", "400");
 
 // Temporary files left beside config.ini; fails on any other stray entry.
@@ -46,36 +45,25 @@ int LeftoverTemporaries(const std::string& directory) {
 
 struct CrashCase {
     WriteStep step;
-    int write;            // 1: the Top, 2: the Left
     bool refuseNewFiles;  // the directory takes no new file: rewrite in place
-    const std::string* expected;
     bool temporaryLeft;
 };
 
 const CrashCase kCrashCases[] = {
-    {WriteStep::CreateTemporary, 1, false, &kOld, false},
-    {WriteStep::WriteTemporary, 1, false, &kOld, true},
-    {WriteStep::FlushTemporary, 1, false, &kOld, true},
-    {WriteStep::Rename, 1, false, &kOld, true},
-    {WriteStep::CreateTemporary, 2, false, &kNewTopOnly, false},
-    {WriteStep::WriteTemporary, 2, false, &kNewTopOnly, true},
-    {WriteStep::FlushTemporary, 2, false, &kNewTopOnly, true},
-    {WriteStep::Rename, 2, false, &kNewTopOnly, true},
-    {WriteStep::RewriteInPlace, 1, true, &kOld, false},
-    {WriteStep::RewriteInPlace, 2, true, &kNewTopOnly, false},
+    {WriteStep::CreateTemporary, false, false}, {WriteStep::WriteTemporary, false, true},
+    {WriteStep::FlushTemporary, false, true},   {WriteStep::Rename, false, true},
+    {WriteStep::RewriteInPlace, true, false},
 };
 
 constexpr int kDiedAtStep = 42;
 constexpr int kSaveEnded = 43;
 
-// Saves in a child that ends itself at the chosen step of the chosen write.
+// Saves in a child that ends itself at the chosen step.
 int SaveAndDieAt(const std::string& folder, const CrashCase& c) {
     pid_t child = ::fork();
     if (child == 0) {
-        int write = 0;
         linuxfiles::SetWriteFaultHook([&](WriteStep step) {
-            if (step == WriteStep::CreateTemporary) ++write;
-            if (step == c.step && write == c.write) ::_exit(kDiedAtStep);
+            if (step == c.step) ::_exit(kDiedAtStep);
             return !(c.refuseNewFiles && step == WriteStep::CreateTemporary);
         });
         test::FolderPlatform platform(folder);
@@ -90,14 +78,13 @@ int SaveAndDieAt(const std::string& folder, const CrashCase& c) {
 
 TEST(CrashDuringSaveTest, DyingAtAnyStepLeavesAWholeFile) {
     for (const CrashCase& c : kCrashCases) {
-        SCOPED_TRACE("step " + std::to_string(static_cast<int>(c.step)) + " of write " +
-                     std::to_string(c.write));
+        SCOPED_TRACE("step " + std::to_string(static_cast<int>(c.step)));
         test::TempDir dir;
         test::WriteBytes(dir / "config.ini", kOld);
         int status = SaveAndDieAt(dir.path(), c);
         ASSERT_TRUE(WIFEXITED(status));
         EXPECT_EQ(WEXITSTATUS(status), kDiedAtStep);
-        EXPECT_EQ(test::ReadBytes(dir / "config.ini"), *c.expected);
+        EXPECT_EQ(test::ReadBytes(dir / "config.ini"), kOld);
         EXPECT_EQ(LeftoverTemporaries(dir.path()), c.temporaryLeft ? 1 : 0);
 
         // The next start saves as usual beside a leftover.
@@ -124,7 +111,7 @@ pid_t StartSaver(const std::string& folder, int& output) {
 }
 
 TEST(CrashDuringSaveTest, KilledAtRandomMomentsTheFileStaysWhole) {
-    const std::set<std::string> valid = {kOld, kNewTopOnly, kNew, ConfigText("100", "400")};
+    const std::set<std::string> valid = {kOld, kNew};
     const unsigned seed = std::random_device{}();
     SCOPED_TRACE("seed " + std::to_string(seed));
     std::mt19937 random(seed);

@@ -131,5 +131,18 @@ TEST_F(RefusedWriteTest, AFullFileSystemFailsTheSaveAndKeepsTheOldFile) {
     EXPECT_EQ(report.text, "");
 }
 
+// A save that would take the file past what a read takes would leave a
+// file the program can no longer read: it fails, and the file stays.
+TEST_F(RefusedWriteTest, ASaveThatWouldOutgrowTheReadLimitFails) {
+    test::TempDir dir;
+    std::string big = "[foreign]\n";
+    big += "x=" + std::string(1048560 - big.size() - 3, 'y') + "\n";
+    ASSERT_EQ(big.size(), 1048560u);
+    test::WriteBytes(dir / "config.ini", big);
+    EXPECT_EQ(SaveOutcome(dir.path()), "Unable to write to " + dir / "config.ini");
+    EXPECT_EQ(test::ReadBytes(dir / "config.ini"), big);
+    EXPECT_EQ(test::EntriesOf(dir.path()), std::set<std::string>{"config.ini"});
+}
+
 }  // namespace
 }  // namespace pulvik

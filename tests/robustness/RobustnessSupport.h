@@ -19,6 +19,8 @@
 #include <string>
 #include <thread>
 
+#include "platform/linux/LinuxFiles.h"
+
 namespace pulvik::test {
 
 inline std::string ReadBytes(const std::string& path) {
@@ -60,9 +62,9 @@ inline std::set<std::string> EntriesOf(const std::string& directory) {
     return names;
 }
 
-// The name a write's temporary file gets beside config.ini.
+// The name a save's temporary file gets beside config.ini.
 inline bool IsConfigTemporary(const std::string& name) {
-    const std::string prefix = ".config.ini.";
+    const std::string prefix = linuxfiles::TemporaryPrefix("config.ini");
     return name.size() == prefix.size() + 6 && name.compare(0, prefix.size(), prefix) == 0;
 }
 

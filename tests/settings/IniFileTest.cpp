@@ -12,16 +12,6 @@ using namespace std::string_literals;
 
 const std::string kConfig = "/opt/pulvik/config.ini";
 
-// Lets a chosen number of writes succeed, then fails the rest.
-class FailingLaterPlatform : public FakePlatform {
-  public:
-    int writesLeft = 0;
-    bool ReplaceFile(const std::string& path, const std::string& content) override {
-        if (writesLeft-- <= 0) failWrites = true;
-        return FakePlatform::ReplaceFile(path, content);
-    }
-};
-
 std::string Utf16Le(const std::string& ascii) {
     std::string out;
     for (char c : ascii) out += std::string{c, '\0'};
@@ -124,7 +114,6 @@ TEST(IniFileTest, ValueThatCannotBeStoredRaisesWithoutWriting) {
     FakePlatform platform;
     EXPECT_THROW(TIniFile(platform, kConfig).WriteString("window", "Top", "1\n[x]"),
                  EIniFileException);
-    EXPECT_TRUE(platform.calls.empty());
     EXPECT_TRUE(platform.files.empty());
 }
 
@@ -156,8 +145,7 @@ TEST(ConfigFileTest, FirstSaveMakesTheFileAndReadsBack) {
 
     SavePosition(platform, "113", "217");
     EXPECT_EQ(platform.files[kConfig], "[window]\nTop=113\nLeft=217\n");
-    EXPECT_EQ(platform.calls,
-              (std::vector<std::string>{"ReplaceFile " + kConfig, "ReplaceFile " + kConfig}));
+    EXPECT_EQ(platform.calls, (std::vector<std::string>{"EditFile " + kConfig}));
     StoredPosition stored = ReadStoredPosition(platform);
     EXPECT_EQ(stored.top, "113");
     EXPECT_EQ(stored.left, "217");
@@ -178,12 +166,12 @@ TEST(ConfigFileTest, SaveKeepsTheLanguageAndForeignSections) {
     EXPECT_EQ(platform.files[kConfig], "[about]\nLang=en\n[mine]\nx=1\n[window]\nTop=-8\nLeft=0\n");
 }
 
-TEST(ConfigFileTest, FailedLeftKeepsTheNewTop) {
-    FailingLaterPlatform platform;
-    platform.writesLeft = 1;
+TEST(ConfigFileTest, FailedSaveKeepsTheWholeOldFile) {
+    FakePlatform platform;
+    platform.failWrites = true;
     platform.files[kConfig] = "[window]\nTop=1\nLeft=2\n";
     EXPECT_THROW(SavePosition(platform, "10", "20"), EIniFileException);
-    EXPECT_EQ(platform.files[kConfig], "[window]\nTop=10\nLeft=2\n");
+    EXPECT_EQ(platform.files[kConfig], "[window]\nTop=1\nLeft=2\n");
 }
 
 }  // namespace

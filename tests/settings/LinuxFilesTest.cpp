@@ -1,8 +1,10 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <ctime>
@@ -125,17 +127,165 @@ TEST_F(LinuxFilesTest, FailureAtAnyStepLeavesTheOldFileAndNoTemporary) {
     }
 }
 
-TEST_F(LinuxFilesTest, ReplaceRemovesTemporariesLeftByAnEarlierCrash) {
-    test::WriteBytes(dir / ".config.ini.Ab12Cd", "stale");
-    test::WriteBytes(dir / ".config.ini.Ef34Gh", "being written now");
-    test::WriteBytes(dir / ".other.ini.Ij56Kl", "not ours");
-    struct timespec old[2] = {{0, UTIME_OMIT}, {std::time(nullptr) - 3600, 0}};
-    for (const char* name : {".config.ini.Ab12Cd", ".other.ini.Ij56Kl"}) {
-        ASSERT_EQ(::utimensat(AT_FDCWD, (dir / name).c_str(), old, 0), 0);
+// Only a save's own leftovers go: regular files with the program's mark,
+// older than a minute, beside the file that was saved. Look-alikes of the
+// user's, links and fresh leftovers stay.
+TEST_F(LinuxFilesTest, ReplaceRemovesOnlyItsOwnOldLeftovers) {
+    struct Entry {
+        const char* name;
+        bool old;
+        bool removed;
+    };
+    const Entry kEntries[] = {
+        {".config.ini.pulvik-save-Ab12Cd", true, true},
+        {".config.ini.pulvik-save-Ef34Gh", false, false},  // a save under way
+        {".config.ini.backup", true, false},
+        {".config.ini.241216", true, false},
+        {".config.ini.pulvik-save-Ab12Cdx", true, false},
+        {".other.ini.pulvik-save-Ij56Kl", true, false},
+        {".pulvik.ini.backup", true, false},
+        {".pulvik.ini.old123", true, false},
+    };
+    for (const Entry& entry : kEntries) test::WriteBytes(dir / entry.name, "mine");
+    struct timespec hourAgo[2] = {{0, UTIME_OMIT}, {std::time(nullptr) - 3600, 0}};
+    for (const Entry& entry : kEntries) {
+        if (entry.old) {
+            ASSERT_EQ(::utimensat(AT_FDCWD, (dir / entry.name).c_str(), hourAgo, 0), 0);
+        }
     }
+    // A link with the mark is never followed nor removed.
+    fs::create_symlink("victim", dir / ".config.ini.pulvik-save-Mn78Op");
+    test::WriteBytes(dir / "victim", "mine");
+    ASSERT_EQ(::utimensat(AT_FDCWD, (dir / ".config.ini.pulvik-save-Mn78Op").c_str(), hourAgo,
+                          AT_SYMLINK_NOFOLLOW),
+              0);
+
     EXPECT_TRUE(ReplaceFile(dir / "config.ini", "new"));
-    EXPECT_EQ(Entries(),
-              (std::set<std::string>{"config.ini", ".config.ini.Ef34Gh", ".other.ini.Ij56Kl"}));
+    // Saved through a link, the target's folder is cleaned by the target's name.
+    fs::create_symlink("pulvik.ini", dir / "link.ini");
+    EXPECT_TRUE(ReplaceFile(dir / "link.ini", "new"));
+
+    for (const Entry& entry : kEntries) {
+        SCOPED_TRACE(entry.name);
+        EXPECT_EQ(fs::exists(dir / entry.name), !entry.removed);
+    }
+    EXPECT_TRUE(fs::is_symlink(dir / ".config.ini.pulvik-save-Mn78Op"));
+    EXPECT_EQ(test::ReadBytes(dir / "victim"), "mine");
+}
+
+TEST_F(LinuxFilesTest, TemporaryFilesCarryTheProgramsMark) {
+    std::set<std::string> seen;
+    SetWriteFaultHook([&](WriteStep step) {
+        if (step == WriteStep::Rename) seen = Entries();
+        return true;
+    });
+    ASSERT_TRUE(ReplaceFile(dir / "config.ini", "new"));
+    seen.erase("config.ini");
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen.begin()->rfind(TemporaryPrefix("config.ini"), 0), 0u) << *seen.begin();
+}
+
+TEST_F(LinuxFilesTest, EditSeesTheOldContentAndRefusesWhatGrowsPastTheLimit) {
+    test::WriteBytes(dir / "config.ini", "12345");
+    std::string seen;
+    EXPECT_TRUE(EditFile(dir / "config.ini", 8, [&](const std::string& old) {
+        seen = old;
+        return old + "678";
+    }));
+    EXPECT_EQ(seen, "12345");
+    EXPECT_FALSE(EditFile(dir / "config.ini", 8, [](const std::string& old) { return old + "9"; }));
+    EXPECT_EQ(test::ReadBytes(dir / "config.ini"), "12345678");
+    // Already past the limit: not even read, never replaced.
+    EXPECT_FALSE(EditFile(dir / "config.ini", 7, [](const std::string&) { return "x"; }));
+    // Nothing from the change leaves the file, and a missing one missing.
+    EXPECT_FALSE(EditFile(dir / "config.ini", 8, [](const std::string&) { return std::nullopt; }));
+    EXPECT_FALSE(EditFile(dir / "new.ini", 8, [](const std::string&) { return std::nullopt; }));
+    EXPECT_EQ(test::ReadBytes(dir / "config.ini"), "12345678");
+    EXPECT_EQ(Entries(), std::set<std::string>{"config.ini"});
+}
+
+TEST_F(LinuxFilesTest, AFileNoOneMayWriteIsNeverReplaced) {
+    test::WriteBytes(dir / "config.ini", "old");
+    ::chmod((dir / "config.ini").c_str(), 0444);
+    EXPECT_FALSE(ReplaceFile(dir / "config.ini", "new"));
+    EXPECT_EQ(test::ReadBytes(dir / "config.ini"), "old");
+    EXPECT_EQ(ModeOf(dir / "config.ini"), 0444u);
+    EXPECT_EQ(Entries(), std::set<std::string>{"config.ini"});
+}
+
+// Another copy holding the file: a save and a read wait half a second for
+// it, then give up, changing nothing.
+TEST_F(LinuxFilesTest, AFileHeldByAnotherSaveIsLeftAlone) {
+    test::WriteBytes(dir / "config.ini", "old");
+    int holder = ::open((dir / "config.ini").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(::flock(holder, LOCK_EX), 0);
+    EXPECT_FALSE(ReplaceFile(dir / "config.ini", "new"));
+    EXPECT_EQ(ReadFile(dir / "config.ini", 100), std::nullopt);
+    ::close(holder);
+    EXPECT_EQ(test::ReadBytes(dir / "config.ini"), "old");
+    EXPECT_EQ(Entries(), std::set<std::string>{"config.ini"});
+    EXPECT_TRUE(ReplaceFile(dir / "config.ini", "new"));
+    EXPECT_EQ(ReadFile(dir / "config.ini", 100), "new");
+}
+
+// Runs the save as an unprivileged user in a child process; tests run as
+// root, where permissions do not bite. The child's exit status: 0 saved,
+// 1 refused.
+int SaveAsUser(uid_t uid, const std::string& path) {
+    pid_t child = ::fork();
+    if (child == 0) {
+        if (::setresgid(uid, uid, uid) != 0 || ::setresuid(uid, uid, uid) != 0) ::_exit(2);
+        ::_exit(ReplaceFile(path, "new") ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Whose file it is and who may write it, as an ordinary user meets it.
+TEST_F(LinuxFilesTest, AnotherUsersFileStaysTheirsOrStaysAsItWas) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as two users";
+    constexpr uid_t kUser = 65534, kOther = 65533;
+    struct Case {
+        const char* name;
+        mode_t folderMode;
+        uid_t folderOwner;
+        mode_t fileMode;
+        uid_t fileOwner;
+        bool saved;
+    };
+    const Case kCases[] = {
+        {"the user's folder, another's read-only file", 0755, kUser, 0644, kOther, false},
+        {"the user's folder, another's writable file", 0755, kUser, 0666, kOther, true},
+        {"a sticky shared folder, another's writable file", 01777, 0, 0666, kOther, true},
+        {"the user's folder, the user's read-only file", 0755, kUser, 0444, kUser, false},
+        {"the user's folder, the user's own file", 0755, kUser, 0644, kUser, true},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        const std::string folder = dir / "folder";
+        fs::remove_all(folder);
+        fs::create_directory(folder);
+        const std::string path = folder + "/config.ini";
+        test::WriteBytes(path, "old");
+        ASSERT_EQ(::chown(path.c_str(), c.fileOwner, c.fileOwner), 0);
+        ASSERT_EQ(::chmod(path.c_str(), c.fileMode), 0);
+        ASSERT_EQ(::chown(folder.c_str(), c.folderOwner, c.folderOwner), 0);
+        ASSERT_EQ(::chmod(folder.c_str(), c.folderMode), 0);
+        ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
+        const ino_t inode = InodeOf(path);
+
+        EXPECT_EQ(SaveAsUser(kUser, path), c.saved ? 0 : 1);
+        EXPECT_EQ(test::ReadBytes(path), c.saved ? "new" : "old");
+        struct stat info;
+        ASSERT_EQ(::stat(path.c_str(), &info), 0);
+        EXPECT_EQ(info.st_uid, c.fileOwner);
+        EXPECT_EQ(info.st_mode & 07777, c.fileMode);
+        if (c.fileOwner != kUser) {
+            EXPECT_EQ(info.st_ino, inode);
+        }
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+    }
 }
 
 TEST_F(LinuxFilesTest, DirectoryRefusingANewFileRewritesInPlace) {

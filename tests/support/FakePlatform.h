@@ -2,6 +2,7 @@
 // change something, so tests can check their order.
 #pragma once
 
+#include <ctime>
 #include <functional>
 #include <map>
 #include <set>
@@ -16,7 +17,28 @@ class FakePlatform : public Platform {
   public:
     // --- answers the test sets ------------------------------------------
     std::uint64_t tickCount = 0;
-    LocalDateTime now{2004, 1, 5, 8, 3, 12, 400};
+    // The real-time clock: Monday 5 January 2004 07:03:12.400 UTC.
+    std::int64_t unixMs = 1073286192400;
+    // How a moment reads on the local clock; by default an hour east of UTC
+    // all year round. A test of daylight saving sets its own rule.
+    std::function<LocalDateTime(std::int64_t)> localTimeAt = [](std::int64_t ms) {
+        return AtFixedOffset(ms, 3600000);
+    };
+    // A moment on a clock offsetMs ahead of UTC (whole seconds of a moment
+    // after 1970; the C library does the calendar).
+    static LocalDateTime AtFixedOffset(std::int64_t unixMs, std::int64_t offsetMs) {
+        const std::int64_t localMs = unixMs + offsetMs;
+        const auto seconds = static_cast<std::time_t>(localMs / 1000);
+        const std::tm fields = *std::gmtime(&seconds);
+        return {fields.tm_year + 1900,
+                fields.tm_mon + 1,
+                fields.tm_mday,
+                fields.tm_hour,
+                fields.tm_min,
+                fields.tm_sec,
+                static_cast<int>(localMs % 1000)};
+    }
+
     std::uint64_t monotonicNs = 0;
     OsIdentity identity{OsIdentity::Kind::Named, 0, 0, 0, '\0', "Debian GNU/Linux 12"};
     bool idFlagToggles = true;
@@ -38,12 +60,14 @@ class FakePlatform : public Platform {
     std::set<std::string> otherPaths;
 
     // Calls that change state or take time, in order: "GetProcessPriority",
-    // "SetProcessPriority 32", "Sleep 10", "ReadTSC", "DiskSize /", ...
+    // "SetProcessPriority 32", "Sleep 10", "ReadTSC", "DiskSize /",
+    // "EditFile /opt/pulvik/config.ini", ...
     std::vector<std::string> calls;
 
     // --- Platform -------------------------------------------------------
     std::uint64_t TickCount() override { return tickCount; }
-    LocalDateTime Now() override { return now; }
+    std::int64_t UnixMilliseconds() override { return unixMs; }
+    LocalDateTime LocalTimeAt(std::int64_t ms) override { return localTimeAt(ms); }
     std::uint64_t MonotonicNanoseconds() override { return monotonicNs; }
     void Sleep(unsigned ms) override {
         calls.push_back("Sleep " + std::to_string(ms));
@@ -104,13 +128,16 @@ class FakePlatform : public Platform {
         if (it == files.end() || it->second.size() > maxBytes) return std::nullopt;
         return it->second;
     }
-    bool PathExists(const std::string& path) override {
-        return files.count(path) > 0 || otherPaths.count(path) > 0;
-    }
-    bool ReplaceFile(const std::string& path, const std::string& content) override {
-        calls.push_back("ReplaceFile " + path);
-        if (failWrites) return false;
-        files[path] = content;
+    bool EditFile(const std::string& path, std::size_t maxBytes,
+                  const FileChange& change) override {
+        calls.push_back("EditFile " + path);
+        if (failWrites || otherPaths.count(path) > 0) return false;
+        auto it = files.find(path);
+        std::string old = it == files.end() ? std::string() : it->second;
+        if (old.size() > maxBytes) return false;
+        std::optional<std::string> content = change(old);
+        if (!content || content->size() > maxBytes) return false;
+        files[path] = *content;
         return true;
     }
 };

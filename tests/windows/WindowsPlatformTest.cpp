@@ -1,7 +1,16 @@
 // The real backend on the machine (or Wine) the tests run on.
 #include <gtest/gtest.h>
 
+#include <ctime>
+#include <limits>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "format/DatePattern.h"
 #include "platform/SystemPlatform.h"
+#include "platform/windows/WideText.h"
+#include "platform/windows/WindowsFiles.h"
 #include "platform/windows/WindowsPlatform.h"
 
 namespace pulvik {
@@ -24,17 +33,92 @@ TEST_F(WindowsPlatformTest, TickCountIsTheSystemsAndGrows) {
     EXPECT_GE(platform_->MonotonicNanoseconds() - startNs, 25000000u);
 }
 
-TEST_F(WindowsPlatformTest, NowIsTheLocalTime) {
+TEST_F(WindowsPlatformTest, UnixMillisecondsIsTheRealTimeClock) {
+    const std::int64_t before = std::time(nullptr) * std::int64_t{1000};
+    const std::int64_t unixMs = platform_->UnixMilliseconds();
+    const std::int64_t after = std::time(nullptr) * std::int64_t{1000} + 999;
+    EXPECT_GE(unixMs, before);
+    EXPECT_LE(unixMs, after);
+}
+
+DateTimeMs Encoded(const SYSTEMTIME& time) {
+    return EncodeDateTime(time.wYear, time.wMonth, time.wDay, time.wHour, time.wMinute,
+                          time.wSecond, time.wMilliseconds);
+}
+
+DateTimeMs Encoded(const LocalDateTime& time) {
+    return EncodeDateTime(time.year, time.month, time.day, time.hour, time.minute, time.second,
+                          time.millisecond);
+}
+
+TEST_F(WindowsPlatformTest, LocalTimeAtTheClocksReadingIsTheLocalTime) {
     SYSTEMTIME before{};
     GetLocalTime(&before);
-    const LocalDateTime now = platform_->Now();
-    EXPECT_EQ(now.year, before.wYear);
-    EXPECT_GE(now.month, 1);
-    EXPECT_LE(now.month, 12);
-    EXPECT_LE(now.millisecond, 999);
-    // Only a change of day between the two readings could part them.
-    if (now.day == before.wDay) {
-        EXPECT_GE(now.hour, before.wHour);
+    const LocalDateTime now = platform_->LocalTimeAt(platform_->UnixMilliseconds());
+    SYSTEMTIME after{};
+    GetLocalTime(&after);
+    EXPECT_GE(Encoded(now), Encoded(before));
+    EXPECT_LE(Encoded(now), Encoded(after));
+}
+
+TEST_F(WindowsPlatformTest, LocalTimeAtBeforeTheFileTimeEpochIsTheDefault) {
+    const LocalDateTime local = platform_->LocalTimeAt(std::numeric_limits<std::int64_t>::min());
+    EXPECT_EQ(Encoded(local), Encoded(LocalDateTime{}));
+}
+
+// Wine takes its zone from TZ when the program starts, so this runs the
+// rows of whichever zone it finds: UTC by default, and with e.g.
+// TZ=Europe/Copenhagen the rules on both sides of that zone's 2024 changes.
+TEST_F(WindowsPlatformTest, LocalTimeAtFollowsTheZoneRulesOfTheMoment) {
+    struct Case {
+        std::int64_t unixMs;
+        LocalDateTime expected;
+    };
+    const std::vector<Case> utc = {
+        {1711846799999, {2024, 3, 31, 0, 59, 59, 999}},
+        {0, {1970, 1, 1, 0, 0, 0, 0}},
+        {-1, {1969, 12, 31, 23, 59, 59, 999}},
+    };
+    // +1, +2 from 31 March 01:00 UTC to 27 October 01:00 UTC.
+    const std::vector<Case> centralEurope = {
+        {1711846799999, {2024, 3, 31, 1, 59, 59, 999}},
+        {1711846800000, {2024, 3, 31, 3, 0, 0, 0}},
+        {1729990799000, {2024, 10, 27, 2, 59, 59, 0}},
+        {1729990800000, {2024, 10, 27, 2, 0, 0, 0}},
+    };
+    // -3:30, -2:30 from 10 March to 3 November.
+    const std::vector<Case> newfoundland = {
+        {1710048599000, {2024, 3, 10, 1, 59, 59, 0}},
+        {1710048600000, {2024, 3, 10, 3, 0, 0, 0}},
+        {1730608199000, {2024, 11, 3, 1, 59, 59, 0}},
+        {1730608200000, {2024, 11, 3, 1, 0, 0, 0}},
+    };
+    // +13:45 until 7 April, +12:45 until 29 September.
+    const std::vector<Case> chatham = {
+        {1712411999000, {2024, 4, 7, 3, 44, 59, 0}},
+        {1712412000000, {2024, 4, 7, 2, 45, 0, 0}},
+        {1727531999000, {2024, 9, 29, 2, 44, 59, 0}},
+        {1727532000000, {2024, 9, 29, 3, 45, 0, 0}},
+    };
+    const std::map<std::string, const std::vector<Case>*> tables = {
+        {"Greenwich Standard Time", &utc},
+        {"UTC", &utc},
+        {"Central Europe Standard Time", &centralEurope},
+        {"Romance Standard Time", &centralEurope},
+        {"Newfoundland Standard Time", &newfoundland},
+        {"Chatham Islands Standard Time", &chatham},
+    };
+    DYNAMIC_TIME_ZONE_INFORMATION zone{};
+    ASSERT_NE(GetDynamicTimeZoneInformation(&zone), TIME_ZONE_ID_INVALID);
+    const std::string zoneName = Utf8FromWide(zone.TimeZoneKeyName);
+    const auto table = tables.find(zoneName);
+    if (table == tables.end()) GTEST_SKIP() << "no rows for the zone " << zoneName;
+    for (const Case& c : *table->second) {
+        SCOPED_TRACE(zoneName + " " + std::to_string(c.unixMs));
+        const LocalDateTime local = platform_->LocalTimeAt(c.unixMs);
+        EXPECT_EQ(FormatDateTime("yyyy-mm-dd hh:nn:ss", Encoded(local)),
+                  FormatDateTime("yyyy-mm-dd hh:nn:ss", Encoded(c.expected)));
+        EXPECT_EQ(local.millisecond, c.expected.millisecond);
     }
 }
 
@@ -102,7 +186,7 @@ TEST_F(WindowsPlatformTest, DiskSpaceOfAPresentAndAMissingDrive) {
 TEST_F(WindowsPlatformTest, ProgramPathNamesThisProgram) {
     const std::string path = platform_->ProgramPath();
     EXPECT_NE(path.find("test_windows.exe"), std::string::npos) << path;
-    EXPECT_TRUE(platform_->PathExists(path));
+    EXPECT_TRUE(windowsfiles::PathExists(path));
 }
 
 }  // namespace
