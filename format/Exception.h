@@ -8,13 +8,20 @@
 namespace pulvik {
 
 class Exception : public std::runtime_error {
-public:
-    explicit Exception(const std::string& message) : std::runtime_error(message) {}
+  public:
+    explicit Exception(const std::string& message)
+        : std::runtime_error(message), message_(message) {}
+
+    // The whole message; what() stops at a NUL inside it.
+    const std::string& Message() const { return message_; }
+
+  private:
+    std::string message_;
 };
 
 // A text that is not an integer.
 class EConvertError : public Exception {
-public:
+  public:
     using Exception::Exception;
 };
 

@@ -1,6 +1,8 @@
 // Arbitrary bytes as an INI file: decoding, lookups, one write and encoding
-// back. A write that is accepted must read back as written, must leave every
-// other key reading as before, and must keep the rest of the text.
+// back. Decoding and encoding give the bytes back; a file of no known
+// encoding reads as missing and refuses writes. A write that is accepted
+// must read back as written, must leave every other key reading as before,
+// and must keep the rest of the file.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstddef>
@@ -68,7 +70,7 @@ std::vector<KeyName> SampleKeys(const std::string& text) {
     std::string section;
     std::size_t pos = 0;
     while (pos < text.size() && keys.size() < kMaxSampledKeys) {
-        std::size_t end = text.find('\n', pos);
+        std::size_t end = text.find_first_of("\r\n", pos);
         if (end == std::string::npos) end = text.size();
         const std::string line = TrimBlanks(text.substr(pos, end - pos));
         pos = end + 1;
@@ -109,20 +111,29 @@ bool SameEncoding(const DecodedText& a, const DecodedText& b) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string bytes(reinterpret_cast<const char*>(data), size);
-    const DecodedText before = pulvik::DecodeFileText(bytes);
-
-    // Encoding what was decoded and decoding again changes nothing more.
-    const DecodedText again =
-        pulvik::DecodeFileText(pulvik::EncodeFileText(before.text, before.encoding));
-    if (SameEncoding(before, again)) {
-        FUZZ_CHECK(again.text == before.text);
-    } else {
-        FUZZ_CHECK(before.encoding.form == pulvik::TextForm::Windows1252);
-    }
+    const std::optional<DecodedText> decoded = pulvik::DecodeFileText(bytes);
 
     FakePlatform platform;
     platform.files[kFileName] = bytes;
     TIniFile ini(platform, kFileName);
+
+    // A file of no known encoding reads as missing and is never written.
+    if (!decoded) {
+        FUZZ_CHECK(!ini.ReadValue("about", "Lang"));
+        bool refused = false;
+        try {
+            ini.WriteString("about", "Lang", "da");
+        } catch (const pulvik::EIniFileException&) {
+            refused = true;
+        }
+        FUZZ_CHECK(refused);
+        FUZZ_CHECK(platform.files[kFileName] == bytes);
+        return 0;
+    }
+    const DecodedText& before = *decoded;
+
+    // Encoding what was decoded gives the file's bytes back.
+    FUZZ_CHECK(pulvik::EncodeFileText(before.text, before.encoding) == bytes);
 
     // The write: mostly a key already in the text, sometimes a new one.
     FuzzedDataProvider input(data, size);
@@ -153,7 +164,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
 
-    const DecodedText after = pulvik::DecodeFileText(platform.files[kFileName]);
+    const std::optional<DecodedText> decodedAfter =
+        pulvik::DecodeFileText(platform.files[kFileName]);
+    FUZZ_CHECK(decodedAfter.has_value());
+    const DecodedText& after = *decodedAfter;
     // A Windows-1252 file whose only foreign bytes were in the value just
     // replaced reads as UTF-8 afterwards; its other texts are then read anew.
     if (!SameEncoding(before, after)) {
@@ -165,6 +179,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(LineCount(after.text) == LineCount(before.text));
     } else {
         FUZZ_CHECK(OnlyInserted(before.text, after.text));
+        // And in the file: no byte of it changed or moved apart.
+        FUZZ_CHECK(OnlyInserted(bytes, platform.files[kFileName]));
     }
     for (std::size_t i = 0; i < sampled.size(); ++i) {
         if (SameKey(sampled[i], target)) continue;

@@ -33,13 +33,12 @@ struct Line {
     std::size_t begin, contentEnd, next;
 };
 
-// A CR ending the text is a CRLF cut short: it ends the last line as well,
-// so the line reads the same once a write completes its ending.
+// A line ends at a CRLF, an LF or a CR alone (old Mac files).
 Line LineAt(const std::string& text, std::size_t begin) {
-    std::size_t newline = text.find('\n', begin);
-    std::size_t end = newline == std::string::npos ? text.size() : newline;
-    std::size_t contentEnd = end > begin && text[end - 1] == '\r' ? end - 1 : end;
-    return {begin, contentEnd, newline == std::string::npos ? text.size() : newline + 1};
+    std::size_t end = text.find_first_of("\r\n", begin);
+    if (end == std::string::npos) return {begin, text.size(), text.size()};
+    bool crLf = text.compare(end, 2, "\r\n") == 0;
+    return {begin, end, end + (crLf ? 2 : 1)};
 }
 
 // Position of c in the line's content, searching no further.
@@ -125,17 +124,25 @@ bool CanStore(const std::string& section, const std::string& key, const std::str
     return !HasLineBreak(section) && !HasLineBreak(key) && !HasLineBreak(value);
 }
 
+// The text's first line ending, which new lines follow; LF when it has none.
 std::string LineEndingOf(const std::string& text) {
-    std::size_t newline = text.find('\n');
-    return newline != std::string::npos && newline > 0 && text[newline - 1] == '\r' ? "\r\n" : "\n";
+    std::size_t end = text.find_first_of("\r\n");
+    if (end == std::string::npos || text[end] == '\n') return "\n";
+    return text.compare(end, 2, "\r\n") == 0 ? "\r\n" : "\r";
 }
 
 // Inserts whole lines at pos, first ending the line before it where the
-// text stops without a line ending (a lone CR there only needs its LF).
+// text stops without a line ending. A CR ending a text whose lines end
+// otherwise is taken as a CRLF cut short, and gets its LF.
 std::string InsertLines(const std::string& text, std::size_t pos, const std::string& lines) {
     std::string ending;
-    if (pos == text.size() && !text.empty() && text.back() != '\n') {
-        ending = text.back() == '\r' ? "\n" : LineEndingOf(text);
+    if (pos == text.size() && !text.empty()) {
+        std::string eol = LineEndingOf(text);
+        if (text.back() == '\r' && eol != "\r") {
+            ending = "\n";
+        } else if (text.back() != '\r' && text.back() != '\n') {
+            ending = eol;
+        }
     }
     return text.substr(0, pos) + ending + lines + text.substr(pos);
 }

@@ -4,7 +4,8 @@
 // whose first non-blank is ";" or "#" is a comment; a line without "=" is no
 // key; the value is everything after the first "=", blanks around it and
 // one pair of matching quotes around it removed, ";" included. Only the
-// first of repeated sections, and the first of repeated keys, counts.
+// first of repeated sections, and the first of repeated keys, counts. A
+// line ends at a CRLF, an LF or a CR alone.
 #pragma once
 
 #include <cstddef>
@@ -24,8 +25,8 @@ std::optional<std::string> FindIniValue(const std::string& text, const std::stri
 
 // The text with the key set to the value. Only the key's line changes; a
 // new key goes after the last key line of its section, a new section at the
-// end of the text. New lines take the text's line ending (CRLF when its
-// first line ends so, else LF) and always end with one. Nothing when the
+// end of the text. New lines take the text's first line ending (CRLF, LF
+// or CR; LF when it has none) and always end with one. Nothing when the
 // names or value cannot be stored so that they read back the same (a line
 // break anywhere, "=" in the key, a key that is empty or would read as a
 // comment or header).

@@ -1,5 +1,6 @@
 #include "settings/TextEncoding.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -39,9 +40,11 @@ void AppendUtf8(std::string& out, char32_t cp) {
     }
 }
 
-// Reads one strictly valid UTF-8 character at pos and moves past it: no
-// overlong forms, no surrogates, nothing above U+10FFFF.
-bool NextUtf8(const std::string& text, std::size_t& pos, char32_t& cp) {
+// Reads one valid UTF-8 character at pos and moves past it: no overlong
+// forms, nothing above U+10FFFF, and surrogates only where asked for (the
+// form a lone UTF-16 unit takes in our text).
+bool NextUtf8(const std::string& text, std::size_t& pos, char32_t& cp,
+              bool allowSurrogates = false) {
     const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
     unsigned char lead = byte(pos);
     int extra = 0;
@@ -65,7 +68,8 @@ bool NextUtf8(const std::string& text, std::size_t& pos, char32_t& cp) {
         if ((next & 0xC0) != 0x80) return false;
         cp = (cp << 6) | (next & 0x3F);
     }
-    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
+    if (cp < min || cp > 0x10FFFF) return false;
+    if (cp >= 0xD800 && cp <= 0xDFFF && !allowSurrogates) return false;
     pos += extra + 1;
     return true;
 }
@@ -88,7 +92,9 @@ std::string DecodeWindows1252(const std::string& bytes, std::size_t from) {
     return out;
 }
 
-std::string DecodeUtf16(const std::string& bytes, bool bigEndian) {
+// A lone surrogate unit keeps its value, written in UTF-8's three-byte form,
+// so that encoding gives the unit back.
+DecodedText DecodeUtf16(const std::string& bytes, bool bigEndian) {
     const auto unitAt = [&](std::size_t i) -> char32_t {
         unsigned char a = static_cast<unsigned char>(bytes[i]);
         unsigned char b = static_cast<unsigned char>(bytes[i + 1]);
@@ -100,7 +106,6 @@ std::string DecodeUtf16(const std::string& bytes, bool bigEndian) {
     for (; i + 1 < bytes.size(); i += 2) {
         char32_t unit = unitAt(i);
         bool high = unit >= 0xD800 && unit <= 0xDBFF;
-        bool low = unit >= 0xDC00 && unit <= 0xDFFF;
         if (high && i + 3 < bytes.size()) {
             char32_t next = unitAt(i + 2);
             if (next >= 0xDC00 && next <= 0xDFFF) {
@@ -109,10 +114,10 @@ std::string DecodeUtf16(const std::string& bytes, bool bigEndian) {
                 continue;
             }
         }
-        AppendUtf8(out, high || low ? kReplacement : unit);
+        AppendUtf8(out, unit);
     }
-    if (i < bytes.size()) AppendUtf8(out, kReplacement);  // odd last byte
-    return out;
+    TextForm form = bigEndian ? TextForm::Utf16Be : TextForm::Utf16Le;
+    return {{form, true, bytes.substr(std::min(i, bytes.size()))}, out};
 }
 
 void AppendUtf16Unit(std::string& out, char32_t unit, bool bigEndian) {
@@ -127,7 +132,7 @@ std::string EncodeUtf16(const std::string& text, bool bigEndian) {
     out.reserve(2 + text.size() * 2);
     char32_t cp;
     for (std::size_t pos = 0; pos < text.size();) {
-        if (!NextUtf8(text, pos, cp)) cp = kReplacement, ++pos;
+        if (!NextUtf8(text, pos, cp, true)) cp = kReplacement, ++pos;
         if (cp >= 0x10000) {
             AppendUtf16Unit(out, 0xD800 + ((cp - 0x10000) >> 10), bigEndian);
             AppendUtf16Unit(out, 0xDC00 + ((cp - 0x10000) & 0x3FF), bigEndian);
@@ -159,22 +164,25 @@ std::string EncodeWindows1252(const std::string& text) {
 
 }  // namespace
 
-DecodedText DecodeFileText(const std::string& bytes) {
-    if (StartsWith(bytes, "\xFF\xFE"))
-        return {{TextForm::Utf16Le, true}, DecodeUtf16(bytes, false)};
-    if (StartsWith(bytes, "\xFE\xFF")) return {{TextForm::Utf16Be, true}, DecodeUtf16(bytes, true)};
+std::optional<DecodedText> DecodeFileText(const std::string& bytes) {
+    if (StartsWith(bytes, "\xFF\xFE")) return DecodeUtf16(bytes, false);
+    if (StartsWith(bytes, "\xFE\xFF")) return DecodeUtf16(bytes, true);
+    // No 8-bit INI text holds a NUL; UTF-16 without its mark is full of them.
+    if (bytes.find('\0') != std::string::npos) return std::nullopt;
     bool mark = StartsWith(bytes, kUtf8Mark);
     std::size_t from = mark ? kUtf8Mark.size() : 0;
-    if (IsValidUtf8(bytes, from)) return {{TextForm::Utf8, mark}, bytes.substr(from)};
-    return {{TextForm::Windows1252, mark}, DecodeWindows1252(bytes, from)};
+    if (IsValidUtf8(bytes, from)) {
+        return DecodedText{{TextForm::Utf8, mark, ""}, bytes.substr(from)};
+    }
+    return DecodedText{{TextForm::Windows1252, mark, ""}, DecodeWindows1252(bytes, from)};
 }
 
 std::string EncodeFileText(const std::string& text, FileEncoding encoding) {
     switch (encoding.form) {
         case TextForm::Utf16Le:
-            return EncodeUtf16(text, false);
+            return EncodeUtf16(text, false) + encoding.trailingByte;
         case TextForm::Utf16Be:
-            return EncodeUtf16(text, true);
+            return EncodeUtf16(text, true) + encoding.trailingByte;
         case TextForm::Windows1252:
             return (encoding.byteOrderMark ? kUtf8Mark : "") + EncodeWindows1252(text);
         case TextForm::Utf8:

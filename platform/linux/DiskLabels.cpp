@@ -32,7 +32,13 @@ std::string DecodeLabelName(std::string_view name) {
         const bool escape = name.substr(i, 2) == "\\x" && i + 3 < name.size() &&
                             HexValue(name[i + 2]) >= 0 && HexValue(name[i + 3]) >= 0;
         if (escape) {
-            label += static_cast<char>(HexValue(name[i + 2]) * 16 + HexValue(name[i + 3]));
+            const char byte = static_cast<char>(HexValue(name[i + 2]) * 16 + HexValue(name[i + 3]));
+            // A real NUL would end the drive item's text at that point.
+            if (byte == '\0') {
+                label += "\\0";
+            } else {
+                label += byte;
+            }
             i += 3;
         } else {
             label += name[i];

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <string>
+
 #include "controls/FailureText.h"
+#include "format/Exception.h"
 
 namespace pulvik {
 namespace {
@@ -31,6 +35,25 @@ TEST(FailureTextTest, AddsAFullStopAfterALaterCharacter) {
         SCOPED_TRACE(c.message);
         EXPECT_EQ(FailureBoxText(c.message), c.shown);
     }
+}
+
+// A NUL would end the box's text; the message's own last byte still decides
+// the full stop.
+TEST(FailureTextTest, ShowsANulAsBackslashZero) {
+    using std::string_literals::operator""s;
+    EXPECT_EQ(FailureBoxText("'a\0b' is not a valid integer value"s),
+              "'a\\0b' is not a valid integer value.");
+    EXPECT_EQ(FailureBoxText("\0\0"s), "\\0\\0");
+    EXPECT_EQ(FailureBoxText("a\0z"s), "a\\0z.");
+}
+
+TEST(FailureTextTest, ShowsTheWholeMessageOfOurFailures) {
+    using std::string_literals::operator""s;
+    EXPECT_EQ(FailureBoxText(EConvertError("'a\0b' is not a valid integer value"s)),
+              "'a\\0b' is not a valid integer value.");
+    EXPECT_EQ(FailureBoxText(Exception("")), "");
+    // Other failures have only what().
+    EXPECT_EQ(FailureBoxText(std::runtime_error("cut\0here"s)), "cut.");
 }
 
 }  // namespace

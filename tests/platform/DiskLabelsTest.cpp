@@ -18,6 +18,13 @@ TEST(DecodeLabelName, UndoesUdevEscapes) {
     EXPECT_EQ(DecodeLabelName("bad\\xZZ\\x4"), "bad\\xZZ\\x4");
 }
 
+// A NUL byte would cut the drive item's text short.
+TEST(DecodeLabelName, ShowsANulAsBackslashZero) {
+    EXPECT_EQ(DecodeLabelName("labels4\\x00nul"), "labels4\\0nul");
+    EXPECT_EQ(DecodeLabelName("\\x00\\x00"), "\\0\\0");
+    EXPECT_EQ(DecodeLabelName("end\\x00"), "end\\0");
+}
+
 // A folder like /dev/disk/by-label: links to device nodes, and one link to
 // a plain file that must be passed over.
 TEST(ReadDiskLabels, MapsLinkedBlockDevicesToTheirLabels) {

@@ -4,6 +4,7 @@
 
 #include "SettingsTestFiles.h"
 #include "settings/IniText.h"
+#include "settings/TextEncoding.h"
 
 namespace pulvik {
 namespace {
@@ -58,6 +59,11 @@ INSTANTIATE_TEST_SUITE_P(
         FindCase{"CrLf", "[a]\r\nk=1\r\nm=2\r\n", "a", "m", "2"},
         FindCase{"NoFinalLineEnd", "[a]\nk=last", "a", "k", "last"},
         FindCase{"FinalCrWithoutLf", "[a]\r\nk=12\r", "a", "k", "12"},
+        FindCase{"BareCr", "[a]\rk=1\rm=2\r", "a", "m", "2"},
+        FindCase{"BareCrWithoutFinalEnd", "[a]\rk=1\rm=2", "a", "m", "2"},
+        FindCase{"BareCrEndsTheSection", "[a]\rk=1\r[b]\rm=2\r", "a", "m", kNone},
+        FindCase{"CrBeforeCrLf", "[a]\r\r\nk=1\r\n", "a", "k", "1"},
+        FindCase{"MixedEndings", "[a]\nk=1\r\nm=2\rn=3\n", "a", "n", "3"},
         FindCase{"Utf8Names", "[\xC3\xA6]\nk=\xC3\xB8\n", "\xC3\xA6", "k", "\xC3\xB8"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -130,12 +136,78 @@ TEST(SetIniValueTest, LastLineEndingInALoneCr) {
     EXPECT_EQ(SetIniValue("[a]\nk=1\r", "b", "m", "2"), "[a]\nk=1\r\n[b]\nm=2\n");
 }
 
+// New lines follow the text's first line ending, whatever ends the others.
+TEST(SetIniValueTest, NewLinesTakeTheFirstLineEnding) {
+    struct Case {
+        std::string text, section, key, value, expected;
+    };
+    const Case cases[] = {
+        {"[about]\rLang=da\r", "window", "Top", "1", "[about]\rLang=da\r[window]\rTop=1\r"},
+        {"[window]\rTop=1", "window", "Left", "2", "[window]\rTop=1\rLeft=2\r"},
+        {"[a]\rk=1\r[b]\rm=2\r", "a", "n", "3", "[a]\rk=1\rn=3\r[b]\rm=2\r"},
+        {"[window]\rTop=1\rLeft=2\r", "window", "Top", "3", "[window]\rTop=3\rLeft=2\r"},
+        {"[a]\rk=1\nm=2", "a", "n", "3", "[a]\rk=1\nm=2\rn=3\r"},
+        {"[a]\nk=1\r\nm=2", "a", "n", "3", "[a]\nk=1\r\nm=2\nn=3\n"},
+        {"[a]\r\nk=1\rm=2", "a", "n", "3", "[a]\r\nk=1\rm=2\r\nn=3\r\n"},
+        {"[a]", "a", "k", "1", "[a]\nk=1\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.text));
+        EXPECT_EQ(SetIniValue(c.text, c.section, c.key, c.value), c.expected);
+    }
+}
+
 TEST(SetIniValueTest, ValuesReadBackUnchanged) {
     for (const std::string value : {"", "plain", " lead", "trail\t", "\"quoted\"", "'single'",
                                     "\"half", "a;b", "x=y", "\xC3\xA6\xC3\xB8"}) {
         std::optional<std::string> text = SetIniValue("[a]\nk=old\n", "a", "k", value);
         ASSERT_TRUE(text) << value;
         EXPECT_EQ(FindIniValue(*text, "a", "k"), value) << *text;
+    }
+}
+
+// ASCII text as UTF-16 units, without a mark.
+std::string Utf16(const std::string& ascii, bool bigEndian) {
+    std::string bytes;
+    for (char c : ascii) bytes += bigEndian ? std::string{'\0', c} : std::string{c, '\0'};
+    return bytes;
+}
+
+// UTF-16 files with a lone surrogate as k's value or an odd last byte: their
+// keys read, and a write changes only what it writes.
+TEST(SetIniValueTest, BrokenUtf16KeepsItsForeignBytes) {
+    struct Case {
+        const char* name;
+        bool bigEndian;
+        std::string loneUnit, trailingByte;
+    };
+    using std::string_literals::operator""s;
+    const Case cases[] = {
+        {"high LE", false, "\x00\xD8"s, ""}, {"low LE", false, "\x00\xDC"s, ""},
+        {"high BE", true, "\xD8\x00"s, ""},  {"low BE", true, "\xDC\x00"s, ""},
+        {"odd byte LE", false, "", "Z"},     {"high and odd byte BE", true, "\xDB\xFF", "Z"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(c.loneUnit.size() % 2, 0u);
+        const auto file = [&](const std::string& last) {
+            return (c.bigEndian ? "\xFE\xFF" : "\xFF\xFE") + Utf16("[a]\r\nk=", c.bigEndian) +
+                   c.loneUnit + Utf16("\r\nm=1\r\n" + last, c.bigEndian) + c.trailingByte;
+        };
+        std::optional<DecodedText> decoded = DecodeFileText(file(""));
+        ASSERT_TRUE(decoded);
+        EXPECT_EQ(FindIniValue(decoded->text, "a", "m"), "1");
+        EXPECT_EQ(FindIniValue(decoded->text, "a", "k")->empty(), c.loneUnit.empty());
+
+        std::optional<std::string> added = SetIniValue(decoded->text, "a", "n", "2");
+        ASSERT_TRUE(added);
+        EXPECT_EQ(EncodeFileText(*added, decoded->encoding), file("n=2\r\n"));
+
+        std::optional<std::string> changed = SetIniValue(decoded->text, "a", "m", "7");
+        ASSERT_TRUE(changed);
+        std::string expected = file("");
+        expected.replace(expected.find(Utf16("m=1", c.bigEndian)), 6, Utf16("m=7", c.bigEndian));
+        EXPECT_EQ(EncodeFileText(*changed, decoded->encoding), expected);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "SettingsTestFiles.h"
 #include "settings/LanguageFile.h"
+#include "settings/TextEncoding.h"
 #include "support/FakePlatform.h"
 
 namespace pulvik {
@@ -134,7 +135,9 @@ TEST(LanguageFileTest, CodeCannotReachOutsideLang) {
         platform.files[name] = "[Title]\nPulvikFrm=reached\n";
     }
     for (const std::string& code : {"../x"s, ".."s, "."s, "a/b"s, "a\\b"s, "a\0b"s}) {
-        platform.files[kConfig] = "[about]\nLang=" + code + "\n";
+        // UTF-16, the one form in which a config can hold a NUL.
+        platform.files[kConfig] =
+            EncodeFileText("[about]\nLang=" + code + "\n", {TextForm::Utf16Le, true, ""});
         LanguageTick tick = ReadLanguageTick(platform);
         EXPECT_EQ(tick.langCode, code);
         EXPECT_EQ(tick.values, AllMissing()) << code;

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "SettingsTestFiles.h"
 #include "settings/TextEncoding.h"
 
 namespace pulvik {
 namespace {
+
+using std::string_literals::operator""s;
 
 struct DecodeCase {
     const char* name;
@@ -23,13 +27,12 @@ class DecodeTest : public ::testing::TestWithParam<DecodeCase> {};
 
 TEST_P(DecodeTest, RecognisesEncodingAndDecodes) {
     const DecodeCase& c = GetParam();
-    DecodedText decoded = DecodeFileText(c.bytes);
-    EXPECT_EQ(decoded.encoding.form, c.form);
-    EXPECT_EQ(decoded.encoding.byteOrderMark, c.mark);
-    EXPECT_EQ(decoded.text, c.text);
+    std::optional<DecodedText> decoded = DecodeFileText(c.bytes);
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded->encoding.form, c.form);
+    EXPECT_EQ(decoded->encoding.byteOrderMark, c.mark);
+    EXPECT_EQ(decoded->text, c.text);
 }
-
-using std::string_literals::operator""s;
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DecodeTest,
@@ -60,24 +63,71 @@ INSTANTIATE_TEST_SUITE_P(
                    TextForm::Utf16Be, true, "A\xC3\xA6"},
         DecodeCase{"Utf16Pair", "\xFF\xFE\x3D\xD8\x00\xDE"s, TextForm::Utf16Le, true,
                    "\xF0\x9F\x98\x80"},
+        // A lone surrogate keeps its value in the three-byte form.
         DecodeCase{"Utf16LoneSurrogate",
                    "\xFF\xFE\x3D\xD8"
                    "A\0"s,
                    TextForm::Utf16Le, true,
-                   "\xEF\xBF\xBD"
+                   "\xED\xA0\xBD"
                    "A"},
+        // The odd byte is no text; it waits aside for the write.
         DecodeCase{"Utf16OddByte",
                    "\xFF\xFE"
                    "A\0B"s,
-                   TextForm::Utf16Le, true, "A\xEF\xBF\xBD"}),
+                   TextForm::Utf16Le, true, "A"},
+        // A NUL unit is a character like any other in UTF-16.
+        DecodeCase{"Utf16Nul", "\xFF\xFE\0\0A\0"s, TextForm::Utf16Le, true, "\0A"s}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Any NUL byte without a UTF-16 mark: UTF-16 saved without its mark, or
+// something that is no text at all.
+TEST(TextEncodingTest, NulWithoutUtf16MarkIsNoKnownEncoding) {
+    const std::string files[] = {
+        "[\0a\0]\0\n\0k\0=\0v\0\n\0"s,  // UTF-16 LE without a mark
+        "\0[\0a\0]\0\n\0k\0=\0v\0\n"s,  // UTF-16 BE without a mark
+        "[a]\nk=v\n\0"s,                // one NUL at the end
+        "\0"s,
+        "\xEF\xBB\xBF[a]\0\n"s,  // UTF-8 mark
+        "[a]\n\xE6\0\n"s,        // otherwise Windows-1252
+    };
+    for (const std::string& bytes : files) {
+        EXPECT_FALSE(DecodeFileText(bytes)) << ::testing::PrintToString(bytes);
+    }
+}
 
 TEST(TextEncodingTest, EveryWindows1252ByteSurvivesARoundTrip) {
     std::string all;
-    for (int b = 0; b < 256; ++b) all += static_cast<char>(b);
-    DecodedText decoded = DecodeFileText(all);
-    ASSERT_EQ(decoded.encoding.form, TextForm::Windows1252);
-    EXPECT_EQ(EncodeFileText(decoded.text, decoded.encoding), all);
+    for (int b = 1; b < 256; ++b) all += static_cast<char>(b);
+    std::optional<DecodedText> decoded = DecodeFileText(all);
+    ASSERT_TRUE(decoded);
+    ASSERT_EQ(decoded->encoding.form, TextForm::Windows1252);
+    EXPECT_EQ(EncodeFileText(decoded->text, decoded->encoding), all);
+}
+
+// Files that no strict decoding could give back: each keeps every byte.
+TEST(TextEncodingTest, BrokenUtf16SurvivesARoundTrip) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"lone high surrogate LE", "\xFF\xFEx\0\x00\xD8y\0"s},
+        {"lone low surrogate LE", "\xFF\xFEx\0\x00\xDCy\0"s},
+        {"lone high surrogate BE", "\xFE\xFF\0x\xD8\x00\0y"s},
+        {"lone low surrogate BE", "\xFE\xFF\0x\xDC\x00\0y"s},
+        {"low before high", "\xFF\xFE\x00\xDC\x00\xD8"s},
+        {"high surrogate last", "\xFF\xFEx\0\x00\xD8"s},
+        {"high surrogate then odd byte", "\xFF\xFEx\0\x00\xD8y"s},
+        {"odd last byte LE", "\xFF\xFEx\0y"s},
+        {"odd last byte BE", "\xFE\xFF\0x\xD8"s},
+        {"mark and one byte", "\xFF\xFE\xFF"s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::optional<DecodedText> decoded = DecodeFileText(c.bytes);
+        ASSERT_TRUE(decoded);
+        EXPECT_EQ(EncodeFileText(decoded->text, decoded->encoding), c.bytes);
+    }
 }
 
 TEST(TextEncodingTest, FixtureFilesSurviveARoundTrip) {
@@ -85,29 +135,31 @@ TEST(TextEncodingTest, FixtureFilesSurviveARoundTrip) {
          {"da-windows1252.ini", "config-utf16le.ini", "config-utf16be.ini", "config-foreign.ini"}) {
         std::string bytes = test::Fixture(name);
         ASSERT_FALSE(bytes.empty()) << name;
-        DecodedText decoded = DecodeFileText(bytes);
-        EXPECT_EQ(EncodeFileText(decoded.text, decoded.encoding), bytes) << name;
+        std::optional<DecodedText> decoded = DecodeFileText(bytes);
+        ASSERT_TRUE(decoded) << name;
+        EXPECT_EQ(EncodeFileText(decoded->text, decoded->encoding), bytes) << name;
     }
 }
 
 TEST(TextEncodingTest, Windows1252FileReadsAsDanish) {
-    DecodedText decoded = DecodeFileText(test::Fixture("da-windows1252.ini"));
-    EXPECT_EQ(decoded.encoding.form, TextForm::Windows1252);
-    EXPECT_NE(decoded.text.find("Du k\xC3\xB8rer med:"), std::string::npos);
-    EXPECT_NE(decoded.text.find("S\xC3\xB8ren \xE2\x80\x93 2004 \xE2\x82\xAC"), std::string::npos);
+    std::optional<DecodedText> decoded = DecodeFileText(test::Fixture("da-windows1252.ini"));
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded->encoding.form, TextForm::Windows1252);
+    EXPECT_NE(decoded->text.find("Du k\xC3\xB8rer med:"), std::string::npos);
+    EXPECT_NE(decoded->text.find("S\xC3\xB8ren \xE2\x80\x93 2004 \xE2\x82\xAC"), std::string::npos);
 }
 
 TEST(TextEncodingTest, EncodesIntoEachForm) {
     const std::string text = "\xC3\xA6\xE2\x82\xAC\xF0\x9F\x98\x80";  // æ € 😀
     using namespace std::string_literals;
-    EXPECT_EQ(EncodeFileText(text, {TextForm::Utf8, false}), text);
-    EXPECT_EQ(EncodeFileText(text, {TextForm::Utf8, true}), "\xEF\xBB\xBF" + text);
-    EXPECT_EQ(EncodeFileText(text, {TextForm::Utf16Le, true}),
+    EXPECT_EQ(EncodeFileText(text, {TextForm::Utf8, false, ""}), text);
+    EXPECT_EQ(EncodeFileText(text, {TextForm::Utf8, true, ""}), "\xEF\xBB\xBF" + text);
+    EXPECT_EQ(EncodeFileText(text, {TextForm::Utf16Le, true, ""}),
               "\xFF\xFE\xE6\0\xAC\x20\x3D\xD8\x00\xDE"s);
-    EXPECT_EQ(EncodeFileText(text, {TextForm::Utf16Be, true}),
+    EXPECT_EQ(EncodeFileText(text, {TextForm::Utf16Be, true, ""}),
               "\xFE\xFF\0\xE6\x20\xAC\xD8\x3D\xDE\x00"s);
     // Windows-1252 holds no emoji.
-    EXPECT_EQ(EncodeFileText(text, {TextForm::Windows1252, false}), "\xE6\x80?");
+    EXPECT_EQ(EncodeFileText(text, {TextForm::Windows1252, false, ""}), "\xE6\x80?");
 }
 
 }  // namespace

@@ -147,7 +147,8 @@ std::string WindowsValue(const std::string& path, const Query& query) {
 std::string OurValue(const std::string& path, const Query& query) {
     std::ifstream probe(path, std::ios::binary);
     if (!probe) return kDefault;
-    const std::string text = pulvik::DecodeFileText(ReadBytes(path)).text;
+    const std::string text =
+        pulvik::DecodeFileText(ReadBytes(path)).value_or(pulvik::DecodedText{}).text;
     return pulvik::FindIniValue(text, query.section, query.key).value_or(kDefault);
 }
 
