@@ -47,8 +47,7 @@ void BM_RunningTimeRefresh(benchmark::State& state) {
     TimeWords words{"dage", "timer", "min", "sek"};
     for (auto _ : state) {
         std::uint64_t tick = platform.TickCount();
-        LocalDateTime now = platform.Now();
-        benchmark::DoNotOptimize(StartTimeText(tick, now));
+        benchmark::DoNotOptimize(StartTimeText(StartLocalTime(platform, tick)));
         benchmark::DoNotOptimize(RunningTimeText(tick, words));
     }
 }

@@ -36,14 +36,14 @@ void BM_DiskSpaceDirect(benchmark::State& state) {
 }
 BENCHMARK(BM_DiskSpaceDirect);
 
-void BM_TickCountAndNow(benchmark::State& state) {
+void BM_TickCountAndLocalTime(benchmark::State& state) {
     LinuxPlatform platform;
     for (auto _ : state) {
         benchmark::DoNotOptimize(platform.TickCount());
-        benchmark::DoNotOptimize(platform.Now());
+        benchmark::DoNotOptimize(platform.LocalTimeAt(platform.UnixMilliseconds()));
     }
 }
-BENCHMARK(BM_TickCountAndNow);
+BENCHMARK(BM_TickCountAndLocalTime);
 
 void BM_Drives(benchmark::State& state) {
     LinuxPlatform platform;

@@ -10,11 +10,10 @@ namespace pulvik {
 namespace {
 
 void BM_StartTimeText(benchmark::State& state) {
-    const LocalDateTime now{2004, 1, 5, 8, 3, 12, 400};
-    std::uint64_t tickMs = 273125000;
+    LocalDateTime start{2004, 1, 2, 4, 11, 7, 400};
     for (auto _ : state) {
-        benchmark::DoNotOptimize(StartTimeText(tickMs, now));
-        tickMs += 500;
+        benchmark::DoNotOptimize(StartTimeText(start));
+        start.second = (start.second + 1) % 60;
     }
 }
 BENCHMARK(BM_StartTimeText);

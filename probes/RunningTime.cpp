@@ -1,5 +1,7 @@
 #include "probes/RunningTime.h"
 
+#include <limits>
+
 #include "format/DatePattern.h"
 
 namespace pulvik {
@@ -8,21 +10,33 @@ namespace {
 
 constexpr std::uint64_t kMsPerDay = 86400000;
 
-DateTimeMs StartMoment(std::uint64_t tickMs, const LocalDateTime& now) {
-    const DateTimeMs nowMs = EncodeDateTime(now.year, now.month, now.day, now.hour, now.minute,
-                                            now.second, now.millisecond);
-    // Unsigned arithmetic, so an absurd tick count cannot overflow a signed
-    // subtraction.
-    return static_cast<DateTimeMs>(static_cast<std::uint64_t>(nowMs) - tickMs);
-}
-
 }  // namespace
 
-std::string StartTimeText(std::uint64_t tickMs, const LocalDateTime& now) {
-    const DateTimeMs start = StartMoment(tickMs, now);
-    return FormatDateTime("dddd", start) + " den " + FormatDateTime("d", start) + " " +
-           FormatDateTime("mmmm", start) + " " + FormatDateTime("yyyy", start) + " kl. " +
-           FormatDateTime("hh:nn:ss", start);
+std::int64_t BootUnixMilliseconds(std::uint64_t tickMs, std::int64_t nowUnixMs) {
+    constexpr std::int64_t kEarliest = std::numeric_limits<std::int64_t>::min();
+    // Unsigned arithmetic, so neither the distance nor the subtraction can
+    // overflow a signed value.
+    const std::uint64_t sinceEarliest =
+        static_cast<std::uint64_t>(nowUnixMs) - static_cast<std::uint64_t>(kEarliest);
+    if (tickMs > sinceEarliest) {
+        return kEarliest;
+    }
+    return static_cast<std::int64_t>(static_cast<std::uint64_t>(nowUnixMs) - tickMs);
+}
+
+LocalDateTime StartLocalTime(Platform& platform, std::uint64_t tickMs) {
+    // Subtracting on the real-time clock and only then turning the moment
+    // into local time is what keeps a daylight-saving change since start
+    // out of the answer.
+    return platform.LocalTimeAt(BootUnixMilliseconds(tickMs, platform.UnixMilliseconds()));
+}
+
+std::string StartTimeText(const LocalDateTime& start) {
+    const DateTimeMs moment = EncodeDateTime(start.year, start.month, start.day, start.hour,
+                                             start.minute, start.second, start.millisecond);
+    return FormatDateTime("dddd", moment) + " den " + FormatDateTime("d", moment) + " " +
+           FormatDateTime("mmmm", moment) + " " + FormatDateTime("yyyy", moment) + " kl. " +
+           FormatDateTime("hh:nn:ss", moment);
 }
 
 std::string RunningTimeText(std::uint64_t tickMs, const TimeWords& words) {

@@ -41,7 +41,7 @@ class RunningTimeTickTest : public MainWindowTest {
 };
 
 TEST_F(RunningTimeTickTest, WritesStartAndRunningTime) {
-    fake.now = {2004, 1, 5, 8, 3, 12, 400};
+    fake.unixMs = 1073286192400;  // Monday 5 January 2004 08:03:12.400 +0100
     fake.tickCount = 273125000;
     frm.DaysText = "dage";
     frm.HoursText = "timer";
@@ -50,6 +50,19 @@ TEST_F(RunningTimeTickTest, WritesStartAndRunningTime) {
     frm.WinUpTimer1.Tick();
     EXPECT_EQ(frm.LblWinUpTime.Caption(), "Friday den 2 January 2004 kl. 04:11:07");
     EXPECT_EQ(frm.LblWinStartUp.Caption(), "3 dage 3 timer 52 min 5 sek");
+}
+
+// Started 01:27:07 +0100 on the day the clocks go forward, read at 03:30
+// +0200: the start keeps its own offset.
+TEST_F(RunningTimeTickTest, StartTimeBeforeTheClocksWentForward) {
+    const std::int64_t change = 1080435600000;  // 28 March 2004 01:00 UTC
+    fake.localTimeAt = [change](std::int64_t unixMs) {
+        return FakePlatform::AtFixedOffset(unixMs, unixMs < change ? 3600000 : 7200000);
+    };
+    fake.unixMs = change + 1800000;
+    fake.tickCount = 3773000;
+    frm.WinUpTimer1Timer();
+    EXPECT_EQ(frm.LblWinUpTime.Caption(), "Sunday den 28 March 2004 kl. 01:27:07");
 }
 
 TEST_F(RunningTimeTickTest, BeforeTheFirstLanguageTickTheWordsAreEmpty) {

@@ -7,9 +7,12 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <limits>
+#include <string>
 #include <thread>
 
 #include "platform/SystemPlatform.h"
@@ -37,21 +40,97 @@ TEST_F(LinuxPlatformTest, TickCountFollowsBootTime) {
     EXPECT_LE(ticks, after);
 }
 
-TEST_F(LinuxPlatformTest, NowIsTheLocalTime) {
-    const std::time_t before = std::time(nullptr);
-    const LocalDateTime now = platform_->Now();
-    const std::time_t after = std::time(nullptr);
-    bool matched = false;
-    for (std::time_t t = before; t <= after; ++t) {
-        std::tm local{};
-        localtime_r(&t, &local);
-        matched |= now.year == local.tm_year + 1900 && now.month == local.tm_mon + 1 &&
-                   now.day == local.tm_mday && now.hour == local.tm_hour &&
-                   now.minute == local.tm_min && now.second == local.tm_sec;
+TEST_F(LinuxPlatformTest, UnixMillisecondsIsTheRealTimeClock) {
+    const std::int64_t before = std::time(nullptr) * std::int64_t{1000};
+    const std::int64_t unixMs = platform_->UnixMilliseconds();
+    const std::int64_t after = std::time(nullptr) * std::int64_t{1000} + 999;
+    EXPECT_GE(unixMs, before);
+    EXPECT_LE(unixMs, after);
+}
+
+// Sets TZ for one test and puts the old value back afterwards.
+class ZoneScope {
+  public:
+    explicit ZoneScope(const char* zone) {
+        const char* old = std::getenv("TZ");
+        hadZone_ = old != nullptr;
+        if (hadZone_) oldZone_ = old;
+        setenv("TZ", zone, 1);
     }
-    EXPECT_TRUE(matched);
-    EXPECT_GE(now.millisecond, 0);
-    EXPECT_LE(now.millisecond, 999);
+    ~ZoneScope() {
+        if (hadZone_) {
+            setenv("TZ", oldZone_.c_str(), 1);
+        } else {
+            unsetenv("TZ");
+        }
+        tzset();
+    }
+
+  private:
+    bool hadZone_ = false;
+    std::string oldZone_;
+};
+
+// Each zone's rules on both sides of its 2024 changes, read in a process
+// that has already converted times in another zone.
+TEST_F(LinuxPlatformTest, LocalTimeAtFollowsTheZoneRulesOfTheMoment) {
+    struct Case {
+        const char* zone;
+        std::int64_t unixMs;
+        LocalDateTime expected;
+    };
+    const Case cases[] = {
+        // Copenhagen: +1, +2 from 31 March 01:00 UTC to 27 October 01:00 UTC.
+        {"Europe/Copenhagen", 1711846799999, {2024, 3, 31, 1, 59, 59, 999}},
+        {"Europe/Copenhagen", 1711846800000, {2024, 3, 31, 3, 0, 0, 0}},
+        {"Europe/Copenhagen", 1729990799000, {2024, 10, 27, 2, 59, 59, 0}},
+        {"Europe/Copenhagen", 1729990800000, {2024, 10, 27, 2, 0, 0, 0}},
+        // St. John's: -3:30, -2:30 from 10 March 2:00 local time.
+        {"America/St_Johns", 1710048599000, {2024, 3, 10, 1, 59, 59, 0}},
+        {"America/St_Johns", 1710048600000, {2024, 3, 10, 3, 0, 0, 0}},
+        {"America/St_Johns", 1730608199000, {2024, 11, 3, 1, 59, 59, 0}},
+        {"America/St_Johns", 1730608200000, {2024, 11, 3, 1, 0, 0, 0}},
+        // Chatham: +13:45 until 7 April 3:45 local time, +12:45 until 29
+        // September 2:45.
+        {"Pacific/Chatham", 1712411999000, {2024, 4, 7, 3, 44, 59, 0}},
+        {"Pacific/Chatham", 1712412000000, {2024, 4, 7, 2, 45, 0, 0}},
+        {"Pacific/Chatham", 1727531999000, {2024, 9, 29, 2, 44, 59, 0}},
+        {"Pacific/Chatham", 1727532000000, {2024, 9, 29, 3, 45, 0, 0}},
+        // Before 1970 the millisecond still counts up from the second.
+        {"Europe/Copenhagen", -1, {1970, 1, 1, 0, 59, 59, 999}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.zone) + " " + std::to_string(c.unixMs));
+        ASSERT_TRUE(std::filesystem::exists(std::string("/usr/share/zoneinfo/") + c.zone))
+            << "the tzdata package is missing";
+        const ZoneScope zone(c.zone);
+        const LocalDateTime local = platform_->LocalTimeAt(c.unixMs);
+        EXPECT_EQ(local.year, c.expected.year);
+        EXPECT_EQ(local.month, c.expected.month);
+        EXPECT_EQ(local.day, c.expected.day);
+        EXPECT_EQ(local.hour, c.expected.hour);
+        EXPECT_EQ(local.minute, c.expected.minute);
+        EXPECT_EQ(local.second, c.expected.second);
+        EXPECT_EQ(local.millisecond, c.expected.millisecond);
+    }
+}
+
+TEST_F(LinuxPlatformTest, LocalTimeAtGivesTheDefaultPastFourDigitYears) {
+    const ZoneScope zone("UTC");
+    const LocalDateTime last = platform_->LocalTimeAt(253402300799999);
+    EXPECT_EQ(last.year, 9999);
+    EXPECT_EQ(last.month, 12);
+    EXPECT_EQ(last.day, 31);
+    EXPECT_EQ(last.millisecond, 999);
+    const std::int64_t beyond[] = {253402300800000, -62135596801000,
+                                   std::numeric_limits<std::int64_t>::min(),
+                                   std::numeric_limits<std::int64_t>::max()};
+    for (const std::int64_t unixMs : beyond) {
+        const LocalDateTime local = platform_->LocalTimeAt(unixMs);
+        EXPECT_EQ(local.year, 1899) << unixMs;
+        EXPECT_EQ(local.month, 12) << unixMs;
+        EXPECT_EQ(local.day, 30) << unixMs;
+    }
 }
 
 void CountSignal(int) {}
