@@ -6,6 +6,8 @@ packages=(
     cmake ninja-build g++ qt6-base-dev libgtest-dev libgmock-dev googletest libbenchmark-dev
     # the faces the layout was drawn for (Tahoma and MS Sans Serif metrics)
     fonts-wine fonts-dejavu-core
+    # time-zone rules, for local start times and their tests
+    tzdata
     # running and looking at the window without a screen
     xvfb xauth xdotool x11-utils imagemagick python3-xlib
     # sanitizers and fuzzing

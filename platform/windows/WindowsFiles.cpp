@@ -224,8 +224,9 @@ bool SameFile(HANDLE held, const std::wstring& path) {
 HANDLE OpenLocked(const std::wstring& target, bool* created) {
     const ULONGLONG deadline = GetTickCount64() + kLockWaitMs;
     for (;;) {
-        HANDLE file = CreateFileW(target.c_str(), GENERIC_READ | GENERIC_WRITE, kShareAll, nullptr,
-                                  OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+        // DELETE, so a file this save made can be taken back on failure.
+        HANDLE file = CreateFileW(target.c_str(), GENERIC_READ | GENERIC_WRITE | DELETE, kShareAll,
+                                  nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (file == INVALID_HANDLE_VALUE) return file;
         *created = GetLastError() != ERROR_ALREADY_EXISTS;
         if (LockWithin(file, true) && SameFile(file, target)) return file;
@@ -296,7 +297,9 @@ bool EditFile(const std::string& path, std::size_t maxBytes, const FileChange& c
     if (path.empty()) return false;
     const std::wstring target = ReplaceTarget(WidePath(path));
     const DWORD attributes = GetFileAttributesW(target.c_str());
-    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
+    // A read-only file stays as it is, whoever runs the program.
+    if (attributes != INVALID_FILE_ATTRIBUTES &&
+        (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY))) {
         return false;
     }
     bool created = false;

@@ -129,5 +129,38 @@ TEST_F(WindowsFilesTest, NamesBeyondAsciiAndBeyondTheOldLengthLimitWork) {
     EXPECT_EQ(windowsfiles::ReadFile(file, 100), "again");
 }
 
+// Another copy saving holds the file's lock: a save and a read wait half a
+// second for it, then give up, changing nothing.
+TEST_F(WindowsFilesTest, AFileHeldByAnotherSaveIsLeftAlone) {
+    WriteBytes(config_, "old");
+    HANDLE holder = CreateFileW(WideFromUtf8(config_).c_str(), GENERIC_READ,
+                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(holder, INVALID_HANDLE_VALUE);
+    OVERLAPPED at{};
+    at.OffsetHigh = 0x40000000;
+    ASSERT_TRUE(LockFileEx(holder, LOCKFILE_EXCLUSIVE_LOCK, 0, 1, 0, &at));
+    EXPECT_FALSE(windowsfiles::ReplaceFile(config_, "new"));
+    EXPECT_EQ(windowsfiles::ReadFile(config_, 100), std::nullopt);
+    CloseHandle(holder);
+    EXPECT_EQ(ReadBytes(config_), "old");
+    EXPECT_TRUE(windowsfiles::ReplaceFile(config_, "new"));
+    EXPECT_EQ(windowsfiles::ReadFile(config_, 100), "new");
+    EXPECT_EQ(dir_.Names(), std::vector<std::string>{"config.ini"});
+}
+
+TEST_F(WindowsFilesTest, AnEditSeesTheOldContentAndKeepsToTheLimit) {
+    WriteBytes(config_, "12345");
+    std::string seen;
+    EXPECT_TRUE(windowsfiles::EditFile(config_, 8, [&](const std::string& old) {
+        seen = old;
+        return old + "678";
+    }));
+    EXPECT_EQ(seen, "12345");
+    EXPECT_FALSE(
+        windowsfiles::EditFile(config_, 8, [](const std::string& old) { return old + "9"; }));
+    EXPECT_EQ(ReadBytes(config_), "12345678");
+}
+
 }  // namespace
 }  // namespace pulvik
