@@ -111,6 +111,13 @@ class Platform {
     // --- files --------------------------------------------------------
     // Full name of the running program's own file.
     virtual std::string ProgramPath() = 0;
+    // The folder that holds the program's own file, ending in the system's
+    // separator ("/opt/pulvik/", "C:\Pulvik\"), so config.ini and lang/ are
+    // found beside the program whatever the working directory.
+    virtual std::string ProgramDirectory() = 0;
+    // A name inside a folder, joined with the system's separator; a folder
+    // that already ends in one gets no second.
+    virtual std::string JoinPath(const std::string& folder, const std::string& name) = 0;
     // The whole content of a regular file of at most maxBytes; nothing when
     // the file is missing, not a regular file, unreadable or larger. Never
     // blocks on FIFOs or devices.

@@ -58,34 +58,19 @@ trap cleanup EXIT
 export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 
 # Wine draws windows through X: the window tests get a screen of their own.
-for display in $(seq 90 140); do
-    [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ] && continue
-    Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-    xvfb_pid=$!
-    for _ in $(seq 50); do
-        [ -e "/tmp/.X11-unix/X$display" ] && break
-        sleep 0.1
-    done
-    export DISPLAY=":$display"
-    break
-done
+. scripts/lib/private-display.sh
+start_xvfb "$logs" 1280x1024x24
 
 echo "== preparing a fresh Wine prefix"
 boot_start=$(date +%s)
 "$wine" wineboot -i >"$logs/wineboot.log" 2>&1
 echo "wineboot took $(( $(date +%s) - boot_start )) s"
 
-# Suites written for Unix paths (a fake program in /opt/pulvik); the same
-# rules with Windows paths are in test_windows.
-declare -A filters=([test_settings]='-ConfigFileTest.*:LanguageFileTest.*')
-
 echo "== running the 64-bit tests under Wine"
 for exe in build-win64/tests/*.exe; do
     name=$(basename "$exe" .exe)
-    args=()
-    [ -n "${filters[$name]:-}" ] && args=(--gtest_filter="${filters[$name]}")
     set +e
-    "$wine" "$exe" "${args[@]}" >"$logs/$name.log" 2>&1
+    "$wine" "$exe" >"$logs/$name.log" 2>&1
     status=$?
     set -e
     if [ $status = 0 ]; then

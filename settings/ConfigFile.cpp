@@ -5,28 +5,16 @@
 namespace pulvik {
 namespace {
 
-#ifdef _WIN32
-constexpr const char* kDirectorySeparators = "\\/:";
-constexpr char kSeparator = '\\';
-#else
-constexpr const char* kDirectorySeparators = "/";
-constexpr char kSeparator = '/';
-#endif
-
 const char* const kWindowSection = "window";
 
 }  // namespace
 
 std::string ProgramDirectory(Platform& platform) {
-    std::string program = platform.ProgramPath();
-    std::size_t last = program.find_last_of(kDirectorySeparators);
-    std::string directory = last == std::string::npos ? "" : program.substr(0, last + 1);
-    if (directory.empty() || directory.back() != kSeparator) directory += kSeparator;
-    return directory;
+    return platform.ProgramDirectory();
 }
 
 std::string ConfigFilePath(Platform& platform) {
-    return ProgramDirectory(platform) + "config.ini";
+    return platform.JoinPath(platform.ProgramDirectory(), "config.ini");
 }
 
 StoredPosition ReadStoredPosition(Platform& platform) {

@@ -8,7 +8,8 @@
 
 namespace pulvik {
 
-// The program's own directory with a separator at its end.
+// The program's own directory with a separator at its end, as the platform
+// gives it.
 std::string ProgramDirectory(Platform& platform);
 
 // Full name of config.ini, built afresh from the program's location at each

@@ -45,7 +45,8 @@ bool IsSafeLanguageCode(const std::string& code) {
 
 std::string LanguageFilePath(Platform& platform, const std::string& code) {
     if (!IsSafeLanguageCode(code)) return "";
-    return ProgramDirectory(platform) + "lang/" + code + ".ini";
+    const std::string folder = platform.JoinPath(platform.ProgramDirectory(), "lang");
+    return platform.JoinPath(folder, code + ".ini");
 }
 
 LanguageTick ReadLanguageTick(Platform& platform) {

@@ -227,6 +227,19 @@ std::string LinuxPlatform::ProgramPath() {
     }
 }
 
+// Everything up to the last "/"; a name without one (readlink failed) lies
+// in the root.
+std::string LinuxPlatform::ProgramDirectory() {
+    const std::string program = ProgramPath();
+    const std::size_t last = program.find_last_of('/');
+    return last == std::string::npos ? "/" : program.substr(0, last + 1);
+}
+
+std::string LinuxPlatform::JoinPath(const std::string& folder, const std::string& name) {
+    if (folder.empty() || folder.back() == '/') return folder + name;
+    return folder + "/" + name;
+}
+
 std::optional<std::string> LinuxPlatform::ReadFile(const std::string& path, std::size_t maxBytes) {
     return linuxfiles::ReadFile(path, maxBytes);
 }

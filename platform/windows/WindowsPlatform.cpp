@@ -209,6 +209,21 @@ std::string WindowsPlatform::ProgramPath() {
     }
 }
 
+// Everything up to the last backslash, slash or drive colon, ending in a
+// backslash: a drive-relative "C:pulvik.exe" lies in "C:\\".
+std::string WindowsPlatform::ProgramDirectory() {
+    const std::string program = ProgramPath();
+    const std::size_t last = program.find_last_of("\\/:");
+    std::string directory = last == std::string::npos ? "" : program.substr(0, last + 1);
+    if (directory.empty() || directory.back() != '\\') directory += '\\';
+    return directory;
+}
+
+std::string WindowsPlatform::JoinPath(const std::string& folder, const std::string& name) {
+    if (folder.empty() || folder.back() == '\\' || folder.back() == '/') return folder + name;
+    return folder + "\\" + name;
+}
+
 std::optional<std::string> WindowsPlatform::ReadFile(const std::string& path,
                                                      std::size_t maxBytes) {
     return windowsfiles::ReadFile(path, maxBytes);

@@ -42,9 +42,10 @@ class WindowsPlatform : public Platform {
     std::int64_t DiskFree(const std::string& drive) override;
 
     std::string ProgramPath() override;
+    std::string ProgramDirectory() override;
+    std::string JoinPath(const std::string& folder, const std::string& name) override;
     std::optional<std::string> ReadFile(const std::string& path, std::size_t maxBytes) override;
-    bool EditFile(const std::string& path, std::size_t maxBytes,
-                  const FileChange& change) override;
+    bool EditFile(const std::string& path, std::size_t maxBytes, const FileChange& change) override;
 
   private:
     std::optional<std::string> VolumeLabel(const std::string& drive);

@@ -1,6 +1,8 @@
 # Sourced by the scripts that run the real program from outside: a private
 # copy of it beside its language files and a first config.ini, and a private
-# Xvfb, so that no real config.ini or display is touched.
+# Xvfb, so that no real config.ini or display is touched. The Windows test
+# stage takes its Xvfb from here too; tests/e2e/run_e2e.py starts its own the
+# same way (-displayfd), as it must hold and kill the server itself.
 
 # copy_program PROGRAM WORK: the copy goes to WORK/pulvik; WORK/runtime
 # serves as XDG_RUNTIME_DIR.
@@ -14,11 +16,13 @@ copy_program() {
     printf '[about]\nLang=da\n' >"$work/pulvik/config.ini"
 }
 
-# start_xvfb WORK: starts Xvfb on a display it picks itself, sets xvfb_pid and
-# exports DISPLAY. Returns 1, with Xvfb's log on stderr, when it does not start.
+# start_xvfb WORK [SCREEN]: starts Xvfb on a display it picks itself (a free
+# one, so parallel runs never meet), with a screen of SCREEN (1024x768x24),
+# sets xvfb_pid and exports DISPLAY. Returns 1, with Xvfb's log on stderr,
+# when it does not start.
 start_xvfb() {
-    local work="$1"
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    local work="$1" screen="${2:-1024x768x24}"
+    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
     xvfb_pid=$!
     for _ in $(seq 100); do
         [ -s "$work/display" ] && break

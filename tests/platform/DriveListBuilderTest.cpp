@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "TestData.h"
 #include "platform/linux/DriveListBuilder.h"
+#include "support/TestFiles.h"
 
 namespace pulvik {
 namespace {
 
-using testing::ReadTestData;
+using test::Fixture;
 
 std::vector<std::string> Texts(const DriveList& list) {
     std::vector<std::string> texts;
@@ -22,7 +22,7 @@ class DesktopDrives : public ::testing::Test {
         return BuildDriveList(mounts_, labels_, workingDirectory);
     }
 
-    std::vector<MountInfoEntry> mounts_ = ParseMountInfo(ReadTestData("mountinfo-desktop.txt"));
+    std::vector<MountInfoEntry> mounts_ = ParseMountInfo(Fixture("mountinfo-desktop.txt"));
     DiskLabels labels_{{{253, 1}, "system"}, {{8, 17}, "USB STICK"}};
 };
 

@@ -14,6 +14,7 @@
 #include <limits>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "platform/SystemPlatform.h"
 #include "platform/linux/LinuxPlatform.h"
@@ -221,6 +222,37 @@ TEST_F(LinuxPlatformTest, ProgramPathIsThisProgram) {
     ASSERT_FALSE(path.empty());
     EXPECT_EQ(path.front(), '/');
     EXPECT_EQ(std::filesystem::path(path), std::filesystem::canonical("/proc/self/exe"));
+}
+
+// The real backend with the program placed where a test says.
+class ProgramAt : public LinuxPlatform {
+  public:
+    explicit ProgramAt(std::string path) : path_(std::move(path)) {}
+    std::string ProgramPath() override { return path_; }
+
+  private:
+    std::string path_;
+};
+
+TEST_F(LinuxPlatformTest, ProgramDirectoryEndsInItsSeparator) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"/opt/pulvik/pulvik", "/opt/pulvik/"},
+        {"/home/s\xC3\xB8ren/bin/pulvik", "/home/s\xC3\xB8ren/bin/"},
+        {"/pulvik", "/"},
+        {"", "/"},  // the program's name could not be read
+    };
+    for (const auto& [program, directory] : cases) {
+        EXPECT_EQ(ProgramAt(program).ProgramDirectory(), directory) << program;
+    }
+    EXPECT_EQ(std::filesystem::path(platform_->ProgramDirectory()),
+              std::filesystem::canonical("/proc/self/exe").parent_path() / "");
+}
+
+TEST_F(LinuxPlatformTest, JoinPathPutsOneSlashBetween) {
+    EXPECT_EQ(platform_->JoinPath("/opt/pulvik/", "config.ini"), "/opt/pulvik/config.ini");
+    EXPECT_EQ(platform_->JoinPath("/opt/pulvik/lang", "da.ini"), "/opt/pulvik/lang/da.ini");
+    EXPECT_EQ(platform_->JoinPath("/", "config.ini"), "/config.ini");
+    EXPECT_EQ(platform_->JoinPath("", "config.ini"), "config.ini");
 }
 
 // In a mount namespace of its own, a child process mounts a tmpfs and

@@ -1,21 +1,21 @@
 #include <gtest/gtest.h>
 
-#include "TestData.h"
 #include "platform/linux/MemInfo.h"
+#include "support/TestFiles.h"
 
 namespace pulvik {
 namespace {
 
-using testing::ReadTestData;
+using test::Fixture;
 
 TEST(ParseMemInfo, TakesTotalAndAvailableInBytes) {
-    const MemoryCounts memory = ParseMemInfo(ReadTestData("meminfo-current.txt"));
+    const MemoryCounts memory = ParseMemInfo(Fixture("meminfo-current.txt"));
     EXPECT_EQ(memory.totalBytes, 16316412ull * 1024);
     EXPECT_EQ(memory.availableBytes, 9876544ull * 1024);
 }
 
 TEST(ParseMemInfo, EstimatesAvailableOnOlderKernels) {
-    const MemoryCounts memory = ParseMemInfo(ReadTestData("meminfo-without-available.txt"));
+    const MemoryCounts memory = ParseMemInfo(Fixture("meminfo-without-available.txt"));
     EXPECT_EQ(memory.totalBytes, 16316412ull * 1024);
     // MemFree + Buffers + Cached + SReclaimable - Shmem
     EXPECT_EQ(memory.availableBytes, (1234568ull + 523412 + 7654320 + 654320 - 456788) * 1024);

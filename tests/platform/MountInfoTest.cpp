@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "TestData.h"
 #include "platform/linux/MountInfo.h"
+#include "support/TestFiles.h"
 
 namespace pulvik {
 namespace {
 
-using testing::ReadTestData;
+using test::Fixture;
 
 TEST(ParseMountInfo, ReadsTheFieldsAroundOptionalOnes) {
     const auto entries = ParseMountInfo(
@@ -24,7 +24,7 @@ TEST(ParseMountInfo, ReadsTheFieldsAroundOptionalOnes) {
 }
 
 TEST(ParseMountInfo, ReadsEveryLineOfARealTable) {
-    const auto entries = ParseMountInfo(ReadTestData("mountinfo-desktop.txt"));
+    const auto entries = ParseMountInfo(Fixture("mountinfo-desktop.txt"));
     ASSERT_EQ(entries.size(), 18u);
     EXPECT_EQ(entries[12].mountPoint, "/mnt/win share");
     EXPECT_EQ(entries[12].source, "//nas/Public Files");
@@ -58,7 +58,7 @@ TEST(ParseMountInfo, LeavesOutMalformedLines) {
 
 // Cut anywhere, the text still parses into whole entries only.
 TEST(ParseMountInfo, EveryPrefixOfATableParses) {
-    const std::string text = ReadTestData("mountinfo-desktop.txt");
+    const std::string text = Fixture("mountinfo-desktop.txt");
     for (std::size_t length = 0; length <= text.size(); ++length) {
         for (const MountInfoEntry& entry :
              ParseMountInfo(std::string_view(text).substr(0, length))) {

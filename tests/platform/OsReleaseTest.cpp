@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "TestData.h"
 #include "platform/linux/OsRelease.h"
+#include "support/TestFiles.h"
 
 namespace pulvik {
 namespace {
 
 TEST(OsReleaseName, DebianNamesItselfWithoutTheCodeName) {
-    EXPECT_EQ(OsReleaseName(testing::ReadTestData("os-release-debian.txt")), "Debian GNU/Linux 12");
+    EXPECT_EQ(OsReleaseName(test::Fixture("os-release-debian.txt")), "Debian GNU/Linux 12");
 }
 
 struct OsReleaseCase {

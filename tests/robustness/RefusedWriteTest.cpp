@@ -53,7 +53,7 @@ TEST_F(RefusedWriteTest, ARefusedStepFailsTheSaveAndKeepsTheOldFile) {
         linuxfiles::SetWriteFaultHook([&](WriteStep step) { return refused.count(step) == 0; });
         EXPECT_EQ(SaveOutcome(dir.path()), "Unable to write to " + dir / "config.ini");
         EXPECT_EQ(test::ReadBytes(dir / "config.ini"), kOld);
-        EXPECT_EQ(test::EntriesOf(dir.path()), std::set<std::string>{"config.ini"});
+        EXPECT_EQ(test::EntriesOf(dir.path()), std::vector<std::string>{"config.ini"});
     }
 }
 
@@ -64,7 +64,7 @@ TEST_F(RefusedWriteTest, ADirectoryThatTakesNoNewFileIsWrittenInPlace) {
         [](WriteStep step) { return step != WriteStep::CreateTemporary; });
     EXPECT_EQ(SaveOutcome(dir.path()), "saved");
     EXPECT_EQ(test::ReadBytes(dir / "config.ini"), kNew);
-    EXPECT_EQ(test::EntriesOf(dir.path()), std::set<std::string>{"config.ini"});
+    EXPECT_EQ(test::EntriesOf(dir.path()), std::vector<std::string>{"config.ini"});
 }
 
 // Someone else rewrites config.ini after the program has read it and before
@@ -85,7 +85,7 @@ TEST_F(RefusedWriteTest, AFileReplacedBetweenReadAndWriteEndsWhole) {
     EXPECT_EQ(SaveOutcome(dir.path()), "saved");
     EXPECT_TRUE(replaced);
     EXPECT_EQ(test::ReadBytes(path), kNew);
-    EXPECT_EQ(test::EntriesOf(dir.path()), std::set<std::string>{"config.ini"});
+    EXPECT_EQ(test::EntriesOf(dir.path()), std::vector<std::string>{"config.ini"});
 }
 
 // Fills the file system until it takes not one more byte.
@@ -120,7 +120,7 @@ TEST_F(RefusedWriteTest, AFullFileSystemFailsTheSaveAndKeepsTheOldFile) {
                 faults += "save gave: " + outcome + "\n";
             }
             if (test::ReadBytes(mountPoint + "/config.ini") != kOld) faults += "old file lost\n";
-            if (test::EntriesOf(mountPoint) != std::set<std::string>{"config.ini", "filler"}) {
+            if (test::EntriesOf(mountPoint) != std::vector<std::string>{"config.ini", "filler"}) {
                 faults += "a stray file is left\n";
             }
             return faults;
@@ -141,7 +141,7 @@ TEST_F(RefusedWriteTest, ASaveThatWouldOutgrowTheReadLimitFails) {
     test::WriteBytes(dir / "config.ini", big);
     EXPECT_EQ(SaveOutcome(dir.path()), "Unable to write to " + dir / "config.ini");
     EXPECT_EQ(test::ReadBytes(dir / "config.ini"), big);
-    EXPECT_EQ(test::EntriesOf(dir.path()), std::set<std::string>{"config.ini"});
+    EXPECT_EQ(test::EntriesOf(dir.path()), std::vector<std::string>{"config.ini"});
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// Temporary folders, file bytes, child processes and private mount
-// namespaces for the robustness tests.
+// Child processes and private mount namespaces for the robustness tests;
+// temporary folders and file bytes come from support/TestFiles.h.
 #pragma once
 
 #include <fcntl.h>
@@ -11,56 +11,14 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
-#include <set>
 #include <string>
 #include <thread>
 
 #include "platform/linux/LinuxFiles.h"
+#include "support/TestFiles.h"
 
 namespace pulvik::test {
-
-inline std::string ReadBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-inline void WriteBytes(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
-// A fresh directory under /tmp, removed with everything in it.
-class TempDir {
-  public:
-    TempDir() {
-        char pattern[] = "/tmp/pulvik-robust-XXXXXX";
-        path_ = ::mkdtemp(pattern);
-    }
-    ~TempDir() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-
-    const std::string& path() const { return path_; }
-    std::string operator/(const std::string& name) const { return path_ + "/" + name; }
-
-  private:
-    std::string path_;
-};
-
-// Names in a directory, without "." and "..".
-inline std::set<std::string> EntriesOf(const std::string& directory) {
-    std::set<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(directory)) {
-        names.insert(entry.path().filename().string());
-    }
-    return names;
-}
 
 // The name a save's temporary file gets beside config.ini.
 inline bool IsConfigTemporary(const std::string& name) {

@@ -78,7 +78,7 @@ TEST(TwoCopiesSaveTest, SavesAtOnceNeverMixTheFile) {
             EXPECT_TRUE(WIFEXITED(statusB) && WEXITSTATUS(statusB) == 0) << statusB;
             std::string end = test::ReadBytes(dir / "config.ini");
             if (end != first && end != second) ++badEnds;
-            EXPECT_EQ(test::EntriesOf(dir.path()), std::set<std::string>{"config.ini"});
+            EXPECT_EQ(test::EntriesOf(dir.path()), std::vector<std::string>{"config.ini"});
         }
         EXPECT_EQ(badReads, 0);
         EXPECT_EQ(badEnds, 0);

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "SettingsTestFiles.h"
 #include "settings/ConfigFile.h"
 #include "settings/IniFile.h"
 #include "support/FakePlatform.h"
+#include "support/TestFiles.h"
 
 namespace pulvik {
 namespace {

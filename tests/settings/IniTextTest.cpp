@@ -2,9 +2,9 @@
 
 #include <optional>
 
-#include "SettingsTestFiles.h"
 #include "settings/IniText.h"
 #include "settings/TextEncoding.h"
+#include "support/TestFiles.h"
 
 namespace pulvik {
 namespace {

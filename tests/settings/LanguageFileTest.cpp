@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "SettingsTestFiles.h"
 #include "settings/LanguageFile.h"
 #include "settings/TextEncoding.h"
 #include "support/FakePlatform.h"
+#include "support/TestFiles.h"
 
 namespace pulvik {
 namespace {

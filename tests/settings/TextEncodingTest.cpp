@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "SettingsTestFiles.h"
 #include "settings/TextEncoding.h"
+#include "support/TestFiles.h"
 
 namespace pulvik {
 namespace {

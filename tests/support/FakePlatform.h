@@ -123,6 +123,15 @@ class FakePlatform : public Platform {
         return it == diskFree.end() ? -1 : it->second;
     }
     std::string ProgramPath() override { return programPath; }
+    // Paths as on Linux, so the same tests run on every system.
+    std::string ProgramDirectory() override {
+        const std::size_t last = programPath.find_last_of('/');
+        return last == std::string::npos ? "/" : programPath.substr(0, last + 1);
+    }
+    std::string JoinPath(const std::string& folder, const std::string& name) override {
+        if (folder.empty() || folder.back() == '/') return folder + name;
+        return folder + "/" + name;
+    }
     std::optional<std::string> ReadFile(const std::string& path, std::size_t maxBytes) override {
         auto it = files.find(path);
         if (it == files.end() || it->second.size() > maxBytes) return std::nullopt;

@@ -1,26 +1,50 @@
-// config.ini beside the program, with the paths Windows reports.
+// config.ini and the language files beside the program, with the paths
+// Windows reports.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
+#include "platform/windows/WindowsPlatform.h"
 #include "settings/ConfigFile.h"
-#include "support/FakePlatform.h"
+#include "settings/LanguageFile.h"
 
 namespace pulvik {
 namespace {
 
+// The real backend with the program placed where a test says.
+class ProgramAt : public WindowsPlatform {
+  public:
+    explicit ProgramAt(std::string path) : path_(std::move(path)) {}
+    std::string ProgramPath() override { return path_; }
+
+  private:
+    std::string path_;
+};
+
 TEST(ConfigPathTest, LiesInTheProgramsFolder) {
     const std::pair<std::string, std::string> cases[] = {
-        {"C:\\Program Files\\Pulvik\\pulvik.exe", "C:\\Program Files\\Pulvik\\config.ini"},
-        {"\\\\server\\share\\pulvik.exe", "\\\\server\\share\\config.ini"},
-        {"\\\\?\\D:\\a very long\\path\\pulvik.exe", "\\\\?\\D:\\a very long\\path\\config.ini"},
-        {u8"C:\\Brugere\\Søren\\pulvik.exe", u8"C:\\Brugere\\Søren\\config.ini"},
+        {"C:\\Program Files\\Pulvik\\pulvik.exe", "C:\\Program Files\\Pulvik\\"},
+        {"\\\\server\\share\\pulvik.exe", "\\\\server\\share\\"},
+        {"\\\\?\\D:\\a very long\\path\\pulvik.exe", "\\\\?\\D:\\a very long\\path\\"},
+        {u8"C:\\Brugere\\Søren\\pulvik.exe", u8"C:\\Brugere\\Søren\\"},
         // A drive-relative name keeps its drive.
-        {"C:pulvik.exe", "C:\\config.ini"},
+        {"C:pulvik.exe", "C:\\"},
     };
-    FakePlatform platform;
-    for (const auto& [program, config] : cases) {
-        platform.programPath = program;
-        EXPECT_EQ(ConfigFilePath(platform), config) << program;
+    for (const auto& [program, folder] : cases) {
+        ProgramAt platform(program);
+        EXPECT_EQ(platform.ProgramDirectory(), folder) << program;
+        EXPECT_EQ(ConfigFilePath(platform), folder + "config.ini") << program;
+        EXPECT_EQ(LanguageFilePath(platform, "da"), folder + "lang\\da.ini") << program;
     }
+}
+
+TEST(ConfigPathTest, JoinPathPutsOneSeparatorBetween) {
+    ProgramAt platform("C:\\Pulvik\\pulvik.exe");
+    EXPECT_EQ(platform.JoinPath("C:\\Pulvik", "lang"), "C:\\Pulvik\\lang");
+    EXPECT_EQ(platform.JoinPath("C:\\Pulvik\\", "lang"), "C:\\Pulvik\\lang");
+    EXPECT_EQ(platform.JoinPath("C:/Pulvik/", "lang"), "C:/Pulvik/lang");
+    EXPECT_EQ(platform.JoinPath("", "config.ini"), "config.ini");
 }
 
 }  // namespace

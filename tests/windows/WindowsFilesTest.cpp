@@ -1,8 +1,10 @@
 // Reading and atomically replacing files through the wide calls.
 #include <gtest/gtest.h>
 
-#include "WindowsTestFiles.h"
+#include "platform/windows/WideText.h"
 #include "platform/windows/WindowsFiles.h"
+#include "platform/windows/WindowsHeaders.h"
+#include "support/TestFiles.h"
 
 namespace pulvik {
 namespace {

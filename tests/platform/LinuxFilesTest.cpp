@@ -7,12 +7,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <ctime>
 #include <filesystem>
-#include <set>
+#include <vector>
 
-#include "SettingsTestFiles.h"
 #include "platform/linux/LinuxFiles.h"
+#include "support/TestFiles.h"
 
 namespace pulvik::linuxfiles {
 namespace {
@@ -23,13 +24,7 @@ class LinuxFilesTest : public ::testing::Test {
   protected:
     void TearDown() override { SetWriteFaultHook(nullptr); }
 
-    std::set<std::string> Entries() const {
-        std::set<std::string> names;
-        for (const auto& entry : fs::directory_iterator(dir.path())) {
-            names.insert(entry.path().filename().string());
-        }
-        return names;
-    }
+    std::vector<std::string> Entries() const { return test::EntriesOf(dir.path()); }
 
     mode_t ModeOf(const std::string& path) const {
         struct stat info;
@@ -70,7 +65,7 @@ TEST_F(LinuxFilesTest, ReplaceMakesANewFileWithTheUmasksMode) {
     ASSERT_TRUE(replaced);
     EXPECT_EQ(test::ReadBytes(dir / "config.ini"), "[window]\nTop=1\n");
     EXPECT_EQ(ModeOf(dir / "config.ini"), 0640u);
-    EXPECT_EQ(Entries(), std::set<std::string>{"config.ini"});
+    EXPECT_EQ(Entries(), std::vector<std::string>{"config.ini"});
 }
 
 TEST_F(LinuxFilesTest, ReplaceKeepsTheOldFilesModeAndOwner) {
@@ -113,7 +108,7 @@ TEST_F(LinuxFilesTest, ReplaceRefusesWhatIsNoRegularFile) {
     fs::create_directory(dir / "config.ini");
     EXPECT_FALSE(ReplaceFile(dir / "config.ini", "new"));
     EXPECT_TRUE(fs::is_directory(dir / "config.ini"));
-    EXPECT_EQ(Entries(), std::set<std::string>{"config.ini"});
+    EXPECT_EQ(Entries(), std::vector<std::string>{"config.ini"});
 }
 
 TEST_F(LinuxFilesTest, FailureAtAnyStepLeavesTheOldFileAndNoTemporary) {
@@ -123,7 +118,7 @@ TEST_F(LinuxFilesTest, FailureAtAnyStepLeavesTheOldFileAndNoTemporary) {
         SetWriteFaultHook([failing](WriteStep step) { return step != failing; });
         EXPECT_FALSE(ReplaceFile(dir / "config.ini", "new"));
         EXPECT_EQ(test::ReadBytes(dir / "config.ini"), "[window]\r\nTop=1\r\n");
-        EXPECT_EQ(Entries(), std::set<std::string>{"config.ini"});
+        EXPECT_EQ(Entries(), std::vector<std::string>{"config.ini"});
     }
 }
 
@@ -174,15 +169,15 @@ TEST_F(LinuxFilesTest, ReplaceRemovesOnlyItsOwnOldLeftovers) {
 }
 
 TEST_F(LinuxFilesTest, TemporaryFilesCarryTheProgramsMark) {
-    std::set<std::string> seen;
+    std::vector<std::string> seen;
     SetWriteFaultHook([&](WriteStep step) {
         if (step == WriteStep::Rename) seen = Entries();
         return true;
     });
     ASSERT_TRUE(ReplaceFile(dir / "config.ini", "new"));
-    seen.erase("config.ini");
+    seen.erase(std::remove(seen.begin(), seen.end(), "config.ini"), seen.end());
     ASSERT_EQ(seen.size(), 1u);
-    EXPECT_EQ(seen.begin()->rfind(TemporaryPrefix("config.ini"), 0), 0u) << *seen.begin();
+    EXPECT_EQ(seen.front().rfind(TemporaryPrefix("config.ini"), 0), 0u) << seen.front();
 }
 
 TEST_F(LinuxFilesTest, EditSeesTheOldContentAndRefusesWhatGrowsPastTheLimit) {
@@ -201,7 +196,7 @@ TEST_F(LinuxFilesTest, EditSeesTheOldContentAndRefusesWhatGrowsPastTheLimit) {
     EXPECT_FALSE(EditFile(dir / "config.ini", 8, [](const std::string&) { return std::nullopt; }));
     EXPECT_FALSE(EditFile(dir / "new.ini", 8, [](const std::string&) { return std::nullopt; }));
     EXPECT_EQ(test::ReadBytes(dir / "config.ini"), "12345678");
-    EXPECT_EQ(Entries(), std::set<std::string>{"config.ini"});
+    EXPECT_EQ(Entries(), std::vector<std::string>{"config.ini"});
 }
 
 TEST_F(LinuxFilesTest, AFileNoOneMayWriteIsNeverReplaced) {
@@ -210,7 +205,7 @@ TEST_F(LinuxFilesTest, AFileNoOneMayWriteIsNeverReplaced) {
     EXPECT_FALSE(ReplaceFile(dir / "config.ini", "new"));
     EXPECT_EQ(test::ReadBytes(dir / "config.ini"), "old");
     EXPECT_EQ(ModeOf(dir / "config.ini"), 0444u);
-    EXPECT_EQ(Entries(), std::set<std::string>{"config.ini"});
+    EXPECT_EQ(Entries(), std::vector<std::string>{"config.ini"});
 }
 
 // Another copy holding the file: a save and a read wait half a second for
@@ -223,7 +218,7 @@ TEST_F(LinuxFilesTest, AFileHeldByAnotherSaveIsLeftAlone) {
     EXPECT_EQ(ReadFile(dir / "config.ini", 100), std::nullopt);
     ::close(holder);
     EXPECT_EQ(test::ReadBytes(dir / "config.ini"), "old");
-    EXPECT_EQ(Entries(), std::set<std::string>{"config.ini"});
+    EXPECT_EQ(Entries(), std::vector<std::string>{"config.ini"});
     EXPECT_TRUE(ReplaceFile(dir / "config.ini", "new"));
     EXPECT_EQ(ReadFile(dir / "config.ini", 100), "new");
 }
@@ -307,7 +302,7 @@ TEST_F(LinuxFilesTest, NeitherWayOpenFailsAndChangesNothing) {
     // Without an old file there is nothing to rewrite in place.
     SetWriteFaultHook([](WriteStep step) { return step != WriteStep::CreateTemporary; });
     EXPECT_FALSE(ReplaceFile(dir / "missing.ini", "new"));
-    EXPECT_EQ(Entries(), std::set<std::string>{"config.ini"});
+    EXPECT_EQ(Entries(), std::vector<std::string>{"config.ini"});
 }
 
 // A file size limit makes real writes fail half way, as a full disk would.
@@ -338,7 +333,7 @@ TEST_F(LinuxFilesTest, WriteFailingHalfWayLeavesTheOldFile) {
         EXPECT_FALSE(ReplaceFile(dir / "config.ini", tooLong));
     }
     EXPECT_EQ(test::ReadBytes(dir / "config.ini"), old);
-    EXPECT_EQ(Entries(), std::set<std::string>{"config.ini"});
+    EXPECT_EQ(Entries(), std::vector<std::string>{"config.ini"});
 
     // The same in place: the old text is put back.
     SetWriteFaultHook([](WriteStep step) { return step != WriteStep::CreateTemporary; });
