@@ -32,12 +32,6 @@ TDriveItems ToDriveItems(const DriveList& list) {
     return items;
 }
 
-// A gauge's percentage, from two counts turned into doubles as the figures
-// are.
-int Percent(long double part, long double whole) {
-    return GaugeProgress(GaugePercent(part, whole));
-}
-
 }  // namespace
 
 TPulvikFrm::TPulvikFrm(Platform& platform) : platform_(platform) {
@@ -141,10 +135,9 @@ void TPulvikFrm::DriveBoxChange() {
         LblDiskLedig.SetCaption(texts->free);
         PnliAlt.SetCaption(texts->total);
     }
-    long double sizeValue = static_cast<double>(size);
-    long double freeValue = static_cast<double>(free);
-    BrugtGauge.SetProgress(Percent(sizeValue - freeValue, sizeValue));
-    LedigGauge.SetProgress(Percent(freeValue, sizeValue));
+    const GaugeShares shares = GaugeSharesOf(size, free);
+    BrugtGauge.SetProgress(shares.used);
+    LedigGauge.SetProgress(shares.free);
     drive = DriveBox.Drive();
     LblFri.SetCaption(DriveCaption(DiskFreeText, drive));
     LblBrugt.SetCaption(DriveCaption(DiskUseText, drive));
@@ -158,10 +151,9 @@ void TPulvikFrm::RamTimer1Timer() {
         LblRam2.SetCaption(texts->free);
         LblRamiBrug.SetCaption(texts->inUse);
     }
-    long double total = static_cast<double>(memory.totalBytes);
-    long double available = static_cast<double>(memory.availableBytes);
-    RamibrugG.SetProgress(Percent(total - available, total));
-    RamFriG.SetProgress(Percent(available, total));
+    const GaugeShares shares = GaugeSharesOf(memory.totalBytes, memory.availableBytes);
+    RamibrugG.SetProgress(shares.used);
+    RamFriG.SetProgress(shares.free);
 }
 
 void TPulvikFrm::CPUTimerTimer() {

@@ -22,4 +22,11 @@ int GaugeProgress(std::int64_t percent) {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(percent));
 }
 
+GaugeShares GaugeSharesOf(double whole, double free) {
+    const long double wholeValue = whole;
+    const long double freeValue = free;
+    return {GaugeProgress(GaugePercent(wholeValue - freeValue, wholeValue)),
+            GaugeProgress(GaugePercent(freeValue, wholeValue))};
+}
+
 }  // namespace pulvik

@@ -15,4 +15,14 @@ std::int64_t GaugePercent(long double part, long double whole);
 // number. The gauge itself clamps it to 0..100.
 int GaugeProgress(std::int64_t percent);
 
+// What the two gauges of a panel receive, from its whole and its free count:
+// the share in use (whole - free) and the share free, each made by
+// GaugePercent and GaugeProgress. The counts come as doubles, as the panel's
+// figures do, and are subtracted in extended precision.
+struct GaugeShares {
+    int used = 0;
+    int free = 0;
+};
+GaugeShares GaugeSharesOf(double whole, double free);
+
 }  // namespace pulvik

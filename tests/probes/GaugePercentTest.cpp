@@ -63,5 +63,34 @@ TEST(GaugePercentTest, GaugeReceivesTheLow32Bits) {
     EXPECT_EQ(GaugeProgress(std::numeric_limits<std::int64_t>::max()), -1);
 }
 
+// The two gauges of a panel from its whole and free counts, as the disk and
+// memory ticks hand them over.
+TEST(GaugePercentTest, SharesInUseAndFreeOfAPanel) {
+    const struct {
+        double whole;
+        double free;
+        int used;
+        int freeShare;
+    } cases[] = {
+        {80023252992, 20401094656, 75, 25},  // the design's disk
+        {536330240, 212058112, 60, 40},      // the design's memory
+        {1024, 896, 12, 88},                 // 12.5 and 87.5: ties to even
+        {1024, 1024, 0, 100},
+        {1024, 0, 100, 0},
+        {1024, -1, 100, 0},  // the free query failed
+        {0, 0, 0, 0},        // an empty drive
+        {-1, -1, 0, 0},      // an unreadable one
+        {1, 3, -200, 300},   // beyond 0..100 is the gauge's to clamp
+        // the most memory a 64-bit count holds
+        {18446744073709551615.0, 9223372036854775808.0, 50, 50},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.free << " free of " << c.whole);
+        const GaugeShares shares = GaugeSharesOf(c.whole, c.free);
+        EXPECT_EQ(shares.used, c.used);
+        EXPECT_EQ(shares.free, c.freeShare);
+    }
+}
+
 }  // namespace
 }  // namespace pulvik
