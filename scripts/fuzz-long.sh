@@ -1,16 +1,18 @@
 #!/usr/bin/env bash
 # Long fuzzing runs: each target until ten million inputs or the time limit,
-# whichever comes first, on a scratch corpus grown from the committed seeds.
+# whichever comes first, on a scratch corpus grown from the seeds (each
+# target's own and the fixtures fuzz/targets.txt names).
 # Prints per target the inputs run, the time taken and any finding.
 # Usage: scripts/fuzz-long.sh [seconds per target, default 1800] [target...]
 set -uo pipefail
 cd "$(dirname "$0")/.."
+. scripts/lib/fuzz-targets.sh
 
 seconds="${1:-1800}"
 shift || true
 targets=("$@")
 if ((${#targets[@]} == 0)); then
-    mapfile -t targets <fuzz/targets.txt
+    mapfile -t targets < <(fuzz_targets)
 fi
 
 fuzz/build.sh 1 || exit 1
@@ -20,10 +22,11 @@ echo "Working corpora and findings in $work"
 status=0
 for target in "${targets[@]}"; do
     mkdir -p "$work/$target" "$work/$target-findings"
+    fuzz_seeds "$target" "$work/$target-seeds" || { status=1; continue; }
     start=$(date +%s)
     build-fuzz/fuzz/"$target" -runs=10000000 -max_total_time="$seconds" -timeout=10 \
         -artifact_prefix="$work/$target-findings/" -print_final_stats=1 \
-        "$work/$target" "fuzz/corpus/$target" >"$work/$target.log" 2>&1
+        "$work/$target" "$work/$target-seeds" >"$work/$target.log" 2>&1
     code=$?
     elapsed=$(($(date +%s) - start))
     runs=$(grep -oE 'stat::number_of_executed_units: *[0-9]+' "$work/$target.log" | grep -oE '[0-9]+$')
