@@ -57,6 +57,9 @@ def holds(probe, seconds, expected):
 
 
 def start_xvfb(workdir):
+    """A private Xvfb on a display it picks itself, started as
+    scripts/lib/private-display.sh starts the shell scripts' one; here the
+    test holds the server, since one scenario takes it away."""
     read_end, write_end = os.pipe()
     log = open(os.path.join(workdir, "xvfb.log"), "w")
     server = subprocess.Popen(
