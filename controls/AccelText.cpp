@@ -40,4 +40,13 @@ AccelText ParseAccelText(const std::string& caption) {
     return result;
 }
 
+std::string PlainAccelText(const std::string& text) {
+    std::string plain;
+    for (char c : text) {
+        plain += c;
+        if (c == '&') plain += '&';
+    }
+    return plain;
+}
+
 }  // namespace pulvik

@@ -14,4 +14,8 @@ struct AccelText {
 
 AccelText ParseAccelText(const std::string& caption);
 
+// A text to show as it stands where "&" would mark an access key (a menu
+// item's unit): every "&" doubled.
+std::string PlainAccelText(const std::string& text);
+
 }  // namespace pulvik

@@ -4,16 +4,17 @@
 
 #include <exception>
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
+#include "controls/NativePtr.h"
 #include "controls/Types.h"
 
 namespace pulvik {
 
 class TForm;
 struct NativeApplication;
+void DeleteNative(NativeApplication* native);
 
 class TApplication {
   public:
@@ -59,13 +60,28 @@ class TApplication {
     void DisplayLost();
 
   private:
+    friend struct NativeApplication;
+    // The session's end or a request to stop: OnShutdown runs once where
+    // there is a place to keep, then the run loop ends.
+    void Stop(bool keepPlace);
     void ReadLocale();
-    // Ends any modal box, so a stop request is not held up behind it.
+
+    // Native hooks: set up and take down the toolkit's side, show a new
+    // title, let go of a held mouse, end any modal box (so that a stop
+    // request is not held up behind it) and show the failure box.
+    void NativeCreate(int& argc, char** argv);
+    void NativeDestroy();
+    void NativeSetTitle();
+    void NativeReleaseMouse();
     void CloseDialogs();
+    static void NativeFailureBox(const std::string& title, const std::string& text);
+
     std::string title_;
     TForm* mainForm_ = nullptr;
     FailureBox failureBox_;
-    std::unique_ptr<NativeApplication> native_;
+    bool running_ = false;   // the main form shows and the loop runs
+    bool shutDown_ = false;  // Stop or DisplayLost has come
+    NativePtr<NativeApplication> native_;
 };
 
 // The one application object; null before it is made.

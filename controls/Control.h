@@ -1,16 +1,18 @@
 // The base of every visible control: a name, a place in its parent, a
-// caption, a font and an optional context menu. The toolkit's widget lives
-// behind NativeControl, which each backend defines.
+// caption, a font and an optional context menu. The data and the rules live
+// here and in Control.cpp; the toolkit's widget lives behind NativeControl,
+// which each backend defines together with the Native hooks below.
 #pragma once
 
-#include <memory>
 #include <string>
 
+#include "controls/NativePtr.h"
 #include "controls/Types.h"
 
 namespace pulvik {
 
 struct NativeControl;
+void DeleteNative(NativeControl* native);
 class TPopupMenu;
 
 class TControl {
@@ -23,12 +25,17 @@ class TControl {
     const std::string& Name() const { return name_; }
     TControl* Parent() const { return parent_; }
 
+    // The place: the outer frame on the screen for a window, the place in
+    // the parent's client area for a control inside one.
     int Left() const;
     int Top() const;
     int Width() const;
     int Height() const;
     void SetLeft(int left);
     void SetTop(int top);
+    // The area inside the frame, where children go.
+    int ClientWidth() const;
+    int ClientHeight() const;
     bool Visible() const;
     void SetVisible(bool visible);
     bool Enabled() const;
@@ -44,25 +51,38 @@ class TControl {
     TPopupMenu* PopupMenu() const { return popupMenu_; }
     void SetPopupMenu(TPopupMenu* menu);
 
-    // For backends only.
-    NativeControl& Native() const { return *native_; }
     bool Created() const { return native_ != nullptr; }
 
   protected:
-    // Called by each kind's Create once its widget exists.
-    void Attach(TControl* parent, const std::string& name, std::unique_ptr<NativeControl> native,
+    // Called by each kind's Create once its native object exists, which the
+    // control owns from then on.
+    void Attach(TControl* parent, const std::string& name, NativeControl* native,
                 const TBounds& bounds, const std::string& caption, const TFont& font);
     // The kind shows a new caption (and resizes itself where it does).
     virtual void CaptionChanged() {}
     virtual void FontChanged() {}
+    NativeControl& Native() const { return *native_; }
+    // Moves and sizes a control inside its parent.
+    void NativeSetBounds(const TBounds& bounds);
 
   private:
+    friend struct NativeAccess;  // each backend's way to the native side
+
+    // Native hooks of Attach and SetFont.
+    void NativePlace(const TBounds& bounds);
+    void NativeSetFont();
+
     std::string name_;
     TControl* parent_ = nullptr;
     std::string caption_;
     TFont font_;
     TPopupMenu* popupMenu_ = nullptr;
-    std::unique_ptr<NativeControl> native_;
+    NativePtr<NativeControl> native_;
 };
+
+// The menu a right-click over the control opens: its own, else that of the
+// nearest control around it that has one (a label inside a group box opens
+// the box's menu); null where none has.
+TPopupMenu* ContextMenuOf(const TControl& control);
 
 }  // namespace pulvik

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "controls/Control.h"
+#include "controls/Timer.h"
 
 namespace pulvik {
 
@@ -41,10 +42,21 @@ class TDriveComboBox : public TControl {
 
   private:
     void Reload(bool reportChange);
+    // The user picked an item in the list.
+    void Chosen();
+    // Native hooks: make the widget, replace its items, show a selection
+    // (-1: none) and read the one shown.
+    void NativeCreate(TControl& parent, const std::string& name, const TBounds& bounds,
+                      const TFont& font);
+    void NativeSetItems(const std::vector<std::string>& texts);
+    void NativeSelect(int index);
+    int NativeSelection() const;
+
     std::function<TDriveItems()> list_;
     std::function<bool()> changed_;
     std::vector<TDriveItem> items_;
-    int lastIndex_ = -1;
+    int lastIndex_ = -1;  // the selection last reported
+    TTimer watch_;
 };
 
 }  // namespace pulvik

@@ -22,8 +22,6 @@ class TForm : public TControl {
   public:
     void CreateForm(const TFormDesign& design);
 
-    int ClientWidth() const;
-    int ClientHeight() const;
     // Visible and in front.
     void Show();
     void Hide();
@@ -43,6 +41,11 @@ class TForm : public TControl {
 
   protected:
     void CaptionChanged() override;
+
+  private:
+    // A request to close, from the user or Close: runs OnClose and tells
+    // whether the window goes; a closing main window ends the run loop.
+    bool CloseRequested();
 };
 
 }  // namespace pulvik

@@ -16,8 +16,14 @@ class TGauge : public TControl {
     void SetProgress(int progress);
     const TColor& ForeColor() const { return foreColor_; }
     const TColor& BackColor() const { return backColor_; }
+    // The percentage as the gauge draws it, "75%".
+    std::string PercentText() const;
 
   private:
+    // Native hooks: make the widget, and show a new Progress.
+    void NativeCreate(TControl& parent, const std::string& name, const TBounds& bounds,
+                      const TFont& font);
+    void NativeShowProgress();
     int progress_ = 0;
     TColor foreColor_;
     TColor backColor_;

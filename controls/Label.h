@@ -24,6 +24,10 @@ class TLabel : public TControl {
 
   private:
     void AutoSize();
+    // Native hooks: show the caption, and measure it (wrapped at wrapWidth
+    // where the label wraps its words).
+    void NativeShowCaption();
+    TSize NativeTextSize(int wrapWidth) const;
     TLabelOptions options_;
 };
 

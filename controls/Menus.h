@@ -1,15 +1,16 @@
 // Context menus and their items.
 #pragma once
 
-#include <memory>
 #include <string>
 #include <vector>
 
+#include "controls/NativePtr.h"
 #include "controls/Types.h"
 
 namespace pulvik {
 
 struct NativeMenu;
+void DeleteNative(NativeMenu* native);
 
 class TMenuItem {
   public:
@@ -44,9 +45,17 @@ class TPopupMenu {
     static TPopupMenu* Open();
 
   private:
+    // Which menu is open: the backend reports the menu's opening and
+    // closing, and the item chosen in it.
+    void Opened();
+    void Closed();
+    void Chosen(std::size_t index);
+    // Native hook: make the menu with its items.
+    void NativeCreate();
+
     std::string name_;
     std::vector<TMenuItem*> items_;
-    std::unique_ptr<NativeMenu> native_;
+    NativePtr<NativeMenu> native_;
 };
 
 }  // namespace pulvik

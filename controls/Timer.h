@@ -2,14 +2,15 @@
 // comes due while a handler runs waits, and missed ticks are lost.
 #pragma once
 
-#include <memory>
 #include <string>
 
+#include "controls/NativePtr.h"
 #include "controls/Types.h"
 
 namespace pulvik {
 
 struct NativeTimer;
+void DeleteNative(NativeTimer* native);
 
 class TTimer {
   public:
@@ -30,10 +31,15 @@ class TTimer {
     void Tick();
 
   private:
+    // Native hooks: make the timer, start the interval afresh, stop it.
+    void NativeCreate();
+    void NativeStart();
+    void NativeStop();
+
     std::string name_;
     int interval_ = 1000;
     bool enabled_ = false;
-    std::unique_ptr<NativeTimer> native_;
+    NativePtr<NativeTimer> native_;
 };
 
 }  // namespace pulvik

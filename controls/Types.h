@@ -27,6 +27,11 @@ inline const TColor clWindowText{TColor::Role::WindowText, 0};
 inline const TColor clWhite{TColor::Role::Rgb, 0xFFFFFF};
 inline const TColor clRed{TColor::Role::Rgb, 0xFF0000};
 
+struct TSize {
+    int width = 0;
+    int height = 0;
+};
+
 struct TBounds {
     int left = 0;
     int top = 0;

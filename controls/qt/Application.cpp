@@ -16,7 +16,6 @@
 #include <QSessionManager>
 #include <QSocketNotifier>
 
-#include "controls/FailureText.h"
 #include "controls/Form.h"
 #include "controls/qt/NativeControl.h"
 #include "format/DatePattern.h"
@@ -25,7 +24,6 @@
 namespace pulvik {
 namespace {
 
-TApplication* theApplication = nullptr;
 int signalPipe[2] = {-1, -1};
 
 // Qt's X11 backend ends the process with exit() when the display goes away
@@ -33,7 +31,7 @@ int signalPipe[2] = {-1, -1};
 // would: the application object and its main form still exist then, as
 // exit() unwinds no stack.
 void OnExitWhileRunning() {
-    if (theApplication) theApplication->DisplayLost();
+    if (Application()) Application()->DisplayLost();
 }
 
 void OnStopSignal(int) {
@@ -74,51 +72,29 @@ struct NativeApplication : QObject {
     NativeApplication(int& argc, char** argv) : app(argc, argv) {}
     QApplication app;
     std::unique_ptr<QSocketNotifier> signalNotifier;
-    bool shutDown = false;
-    bool running = false;  // the main form shows and the loop runs
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == &app && event->type() == QEvent::LocaleChange && theApplication)
-            theApplication->Initialize();
+        if (watched == &app && event->type() == QEvent::LocaleChange && Application())
+            Application()->Initialize();
         return false;
     }
 };
 
-TApplication* Application() {
-    return theApplication;
+void DeleteNative(NativeApplication* native) {
+    delete native;
 }
 
-void FireEvent(const TNotifyEvent& event) {
-    if (!event) return;
-    if (theApplication)
-        theApplication->HandleEvent(event);
-    else
-        event();
-}
-
-TApplication::TApplication(int& argc, char** argv)
-    : native_(std::make_unique<NativeApplication>(argc, argv)) {
-    theApplication = this;
-    failureBox_ = [](const std::string& title, const std::string& text) {
-        QMessageBox box(QMessageBox::Critical, ToQString(title), ToQString(text), QMessageBox::Ok);
-        box.exec();
-    };
+void TApplication::NativeCreate(int& argc, char** argv) {
+    native_.reset(new NativeApplication(argc, argv));
     QApplication::setQuitOnLastWindowClosed(false);
     native_->app.installEventFilter(native_.get());
     static bool exitHookSet = false;
     if (!exitHookSet) std::atexit(OnExitWhileRunning);
     exitHookSet = true;
 
-    // The session's end and a request to stop run OnShutdown once (before
-    // the main form shows there is no place to keep), then end the loop,
-    // also while a failure box holds the start-up.
-    auto shutdown = [this] {
-        if (native_->shutDown) return;
-        native_->shutDown = true;
-        if (OnShutdown && native_->running) OnShutdown();
-        CloseDialogs();
-        Terminate();
-    };
+    // Before the main form shows there is no place to keep; a stop request
+    // also ends a failure box that holds up the start.
+    auto shutdown = [this] { Stop(running_); };
     QObject::connect(&native_->app, &QGuiApplication::commitDataRequest, native_.get(),
                      [shutdown](QSessionManager&) { shutdown(); });
     if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalPipe) == 0) {
@@ -140,14 +116,18 @@ TApplication::TApplication(int& argc, char** argv)
     }
 }
 
-TApplication::~TApplication() {
+void TApplication::NativeDestroy() {
     for (int signal : {SIGTERM, SIGINT, SIGHUP}) ::signal(signal, SIG_DFL);
     native_->signalNotifier.reset();
     for (int& fd : signalPipe) {
         if (fd >= 0) close(fd);
         fd = -1;
     }
-    if (theApplication == this) theApplication = nullptr;
+}
+
+void TApplication::NativeFailureBox(const std::string& title, const std::string& text) {
+    QMessageBox box(QMessageBox::Critical, ToQString(title), ToQString(text), QMessageBox::Ok);
+    box.exec();
 }
 
 void TApplication::Initialize() {
@@ -170,33 +150,20 @@ void TApplication::ReadLocale() {
     SetDateNames(names);
 }
 
-void TApplication::SetTitle(const std::string& title) {
-    title_ = title;
-    // The title names the program's class; window titles show exactly the
-    // window's caption, so Qt must append no display name to them.
-    QApplication::setApplicationName(ToQString(title));
+// The title names the program's class; window titles show exactly the
+// window's caption, so Qt must append no display name to them.
+void TApplication::NativeSetTitle() {
+    QApplication::setApplicationName(ToQString(title_));
     QGuiApplication::setApplicationDisplayName(QString(""));
 }
 
-void TApplication::AddForm(TForm& form) {
-    if (!mainForm_) mainForm_ = &form;
-    form.DoCreate();
-}
-
 int TApplication::Run() {
-    if (native_->shutDown) return 0;
+    if (shutDown_) return 0;
     if (mainForm_) mainForm_->Show();
-    native_->running = true;
+    running_ = true;
     int result = native_->app.exec();
-    native_->running = false;
+    running_ = false;
     return result;
-}
-
-void TApplication::DisplayLost() {
-    if (!native_->running || native_->shutDown) return;
-    native_->shutDown = true;
-    native_->running = false;
-    if (OnShutdown) OnShutdown();
 }
 
 void TApplication::CloseDialogs() {
@@ -214,9 +181,8 @@ void TApplication::ProcessMessages() {
     QCoreApplication::processEvents();
 }
 
-void TApplication::ShowException(const std::exception& failure) {
+void TApplication::NativeReleaseMouse() {
     if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
-    if (failureBox_) failureBox_(title_, FailureBoxText(failure));
 }
 
 std::vector<TBounds> TApplication::ScreenAreas() const {
@@ -226,16 +192,6 @@ std::vector<TBounds> TApplication::ScreenAreas() const {
         areas.push_back({r.x(), r.y(), r.width(), r.height()});
     }
     return areas;
-}
-
-bool TApplication::HandleEvent(const std::function<void()>& handler) {
-    try {
-        handler();
-        return true;
-    } catch (const std::exception& failure) {
-        ShowException(failure);
-        return false;
-    }
 }
 
 }  // namespace pulvik

@@ -4,13 +4,13 @@
 #include "controls/AccelText.h"
 #include "controls/Menus.h"
 #include "controls/qt/NativeControl.h"
+#include "controls/qt/Widgets.h"
 
 namespace pulvik {
 namespace {
 
 // Opens the context menu of the nearest control, itself or a parent, that
-// has one: a right-click over a label inside a group box opens the box's
-// menu.
+// has one; where none has, nothing opens.
 class ContextMenuFilter : public QObject {
   public:
     ContextMenuFilter(TControl* owner, QObject* parent) : QObject(parent), owner_(owner) {}
@@ -18,14 +18,11 @@ class ContextMenuFilter : public QObject {
   protected:
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() != QEvent::ContextMenu) return false;
-        for (TControl* c = owner_; c != nullptr; c = c->Parent()) {
-            if (c->PopupMenu() != nullptr) {
-                auto* e = static_cast<QContextMenuEvent*>(event);
-                c->PopupMenu()->Popup(e->globalPos().x(), e->globalPos().y());
-                return true;
-            }
+        if (TPopupMenu* menu = ContextMenuOf(*owner_)) {
+            auto* e = static_cast<QContextMenuEvent*>(event);
+            menu->Popup(e->globalPos().x(), e->globalPos().y());
         }
-        return true;  // no menu anywhere: nothing opens
+        return true;
     }
 
   private:
@@ -70,32 +67,36 @@ QString ToQString(const std::string& text) {
 }
 
 QWidget* ParentWidget(TControl& parent) {
-    return parent.Native().widget;
+    return NativeAccess::Widget(parent);
 }
 
 QString AccessibleCaption(const std::string& caption) {
     return ToQString(ParseAccelText(caption).shown);
 }
 
-TControl::TControl() = default;
-TControl::~TControl() = default;
+void ShowCaption(QWidget* captionWidget, const std::string& caption) {
+    static_cast<CaptionWidget*>(captionWidget)->setCaption(ToQString(caption));
+    captionWidget->setAccessibleName(AccessibleCaption(caption));
+}
 
-void TControl::Attach(TControl* parent, const std::string& name,
-                      std::unique_ptr<NativeControl> native, const TBounds& bounds,
-                      const std::string& caption, const TFont& font) {
-    name_ = name;
-    parent_ = parent;
-    native_ = std::move(native);
+void DeleteNative(NativeControl* native) {
+    delete native;
+}
+
+void TControl::NativePlace(const TBounds& bounds) {
     QWidget* w = native_->widget;
-    w->setObjectName(ToQString(name));
+    w->setObjectName(ToQString(name_));
     w->setGeometry(bounds.left, bounds.top, bounds.width, bounds.height);
     w->installEventFilter(new ContextMenuFilter(this, w));
-    font_ = font;
-    w->setFont(ToQFont(font));
-    caption_ = caption;
-    FontChanged();
-    CaptionChanged();
-    if (parent) w->show();
+    if (parent_) w->show();
+}
+
+void TControl::NativeSetFont() {
+    native_->widget->setFont(ToQFont(font_));
+}
+
+void TControl::NativeSetBounds(const TBounds& bounds) {
+    native_->widget->setGeometry(bounds.left, bounds.top, bounds.width, bounds.height);
 }
 
 int TControl::Left() const {
@@ -116,6 +117,13 @@ void TControl::SetLeft(int left) {
 void TControl::SetTop(int top) {
     native_->widget->move(Left(), top);
 }
+// A window's widget is its client area; a control has no frame.
+int TControl::ClientWidth() const {
+    return native_->widget->width();
+}
+int TControl::ClientHeight() const {
+    return native_->widget->height();
+}
 bool TControl::Visible() const {
     return !native_->widget->isHidden();
 }
@@ -127,22 +135,6 @@ bool TControl::Enabled() const {
 }
 void TControl::SetEnabled(bool enabled) {
     native_->widget->setEnabled(enabled);
-}
-
-void TControl::SetCaption(const std::string& caption) {
-    if (caption == caption_) return;
-    caption_ = caption;
-    CaptionChanged();
-}
-
-void TControl::SetFont(const TFont& font) {
-    font_ = font;
-    native_->widget->setFont(ToQFont(font));
-    FontChanged();
-}
-
-void TControl::SetPopupMenu(TPopupMenu* menu) {
-    popupMenu_ = menu;
 }
 
 }  // namespace pulvik

@@ -4,7 +4,6 @@
 #include <QMoveEvent>
 #include <QWidget>
 
-#include "controls/Application.h"
 #include "controls/qt/NativeControl.h"
 
 namespace pulvik {
@@ -42,17 +41,7 @@ QString PlainTitle(const std::string& caption) {
 }  // namespace
 
 void TForm::CreateForm(const TFormDesign& design) {
-    auto* widget = new FormWidget([this] {
-        TCloseAction action = TCloseAction::caHide;
-        TApplication* app = Application();
-        bool done = app ? app->HandleEvent([&] {
-            if (OnClose) OnClose(action);
-        })
-                        : (OnClose ? (OnClose(action), true) : true);
-        if (!done || action == TCloseAction::caNone) return false;
-        if (app && app->MainForm() == this) app->Terminate();
-        return true;
-    });
+    auto* widget = new FormWidget([this] { return CloseRequested(); });
     Qt::WindowFlags flags =
         Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     if (design.borderStyle == TBorderStyle::bsToolWindow)
@@ -62,20 +51,13 @@ void TForm::CreateForm(const TFormDesign& design) {
     widget->setWindowFlags(flags);
     widget->setAutoFillBackground(true);
     widget->setBackgroundRole(QPalette::Button);
-    Attach(nullptr, design.name, std::make_unique<NativeControl>(widget),
+    Attach(nullptr, design.name, new NativeControl(widget),
            {design.left, design.top, design.clientWidth, design.clientHeight}, design.caption,
            design.font);
     // A fixed border: the size cannot be dragged.
     widget->setFixedSize(design.clientWidth, design.clientHeight);
     widget->move(design.left, design.top);
     if (design.alphaBlendValue < 255) widget->setWindowOpacity(design.alphaBlendValue / 255.0);
-}
-
-int TForm::ClientWidth() const {
-    return Native().widget->width();
-}
-int TForm::ClientHeight() const {
-    return Native().widget->height();
 }
 
 void TForm::Show() {
@@ -91,10 +73,6 @@ void TForm::Hide() {
 
 void TForm::Close() {
     Native().widget->close();
-}
-
-void TForm::DoCreate() {
-    FireEvent(OnCreate);
 }
 
 // A hidden window hears of no move until it shows; until then its own

@@ -1,40 +1,24 @@
 #include "controls/Gauge.h"
 
-#include <algorithm>
-
 #include "controls/qt/NativeControl.h"
 #include "controls/qt/Widgets.h"
 
 namespace pulvik {
-namespace {
 
-QString PercentText(int progress) {
-    return QString::number(progress) + QLatin1Char('%');
-}
-
-}  // namespace
-
-void TGauge::Create(TControl& parent, const std::string& name, const TBounds& bounds,
-                    const TFont& font, const TColor& foreColor, const TColor& backColor,
-                    int progress) {
-    foreColor_ = foreColor;
-    backColor_ = backColor;
+void TGauge::NativeCreate(TControl& parent, const std::string& name, const TBounds& bounds,
+                          const TFont& font) {
     QWidget* parentWidget = ParentWidget(parent);
-    auto* widget = new GaugeWidget(parentWidget, ToQColor(foreColor, parentWidget),
-                                   ToQColor(backColor, parentWidget));
-    Attach(&parent, name, std::make_unique<NativeControl>(widget), bounds, "", font);
-    progress_ = -1;
-    SetProgress(progress);
+    auto* widget = new GaugeWidget(parentWidget, ToQColor(ForeColor(), parentWidget),
+                                   ToQColor(BackColor(), parentWidget));
+    Attach(&parent, name, new NativeControl(widget), bounds, "", font);
 }
 
-void TGauge::SetProgress(int progress) {
-    progress = std::clamp(progress, 0, 100);
-    if (progress == progress_) return;
-    progress_ = progress;
+void TGauge::NativeShowProgress() {
     auto* widget = static_cast<GaugeWidget*>(Native().widget.data());
-    widget->setProgress(progress);
-    widget->setAccessibleName(PercentText(progress));
-    widget->setAccessibleDescription(QString::number(progress));
+    QString text = ToQString(PercentText());
+    widget->setProgress(Progress(), text);
+    widget->setAccessibleName(text);
+    widget->setAccessibleDescription(QString::number(Progress()));
 }
 
 }  // namespace pulvik

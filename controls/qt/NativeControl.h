@@ -15,6 +15,11 @@ struct NativeControl {
     QPointer<QWidget> widget;
 };
 
+// The backend's (and its tests') way to a control's widget.
+struct NativeAccess {
+    static QWidget* Widget(const TControl& control) { return control.Native().widget; }
+};
+
 QFont ToQFont(const TFont& font);
 QColor ToQColor(const TColor& color, const QWidget* widget);
 QString ToQString(const std::string& text);
@@ -22,5 +27,8 @@ QString ToQString(const std::string& text);
 QWidget* ParentWidget(TControl& parent);
 // The caption as a screen reader reads it: access-key marks removed.
 QString AccessibleCaption(const std::string& caption);
+// Draws a new caption on a widget of ours that draws its own and gives it
+// to screen readers.
+void ShowCaption(QWidget* captionWidget, const std::string& caption);
 
 }  // namespace pulvik

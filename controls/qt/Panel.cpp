@@ -7,14 +7,12 @@ namespace pulvik {
 
 void TPanel::Create(TControl& parent, const std::string& name, const TBounds& bounds,
                     const std::string& caption, const TFont& font) {
-    auto* widget = new PanelWidget(ParentWidget(parent));
-    Attach(&parent, name, std::make_unique<NativeControl>(widget), bounds, caption, font);
+    Attach(&parent, name, new NativeControl(new PanelWidget(ParentWidget(parent))), bounds, caption,
+           font);
 }
 
 void TPanel::CaptionChanged() {
-    auto* widget = static_cast<PanelWidget*>(Native().widget.data());
-    widget->setCaption(ToQString(Caption()));
-    widget->setAccessibleName(AccessibleCaption(Caption()));
+    ShowCaption(Native().widget, Caption());
 }
 
 }  // namespace pulvik

@@ -11,7 +11,7 @@ void TRadioButton::Create(TControl& parent, const std::string& name, const TBoun
     auto* widget = new QRadioButton(ParentWidget(parent));
     // Siblings exclude each other, as radio buttons of one parent do.
     widget->setAutoExclusive(true);
-    Attach(&parent, name, std::make_unique<NativeControl>(widget), bounds, caption, font);
+    Attach(&parent, name, new NativeControl(widget), bounds, caption, font);
 }
 
 bool TRadioButton::Checked() const {

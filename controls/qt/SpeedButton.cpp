@@ -9,7 +9,7 @@ namespace pulvik {
 void TSpeedButton::Create(TControl& parent, const std::string& name, const TBounds& bounds,
                           const std::string& caption, const TFont& font, bool transparent) {
     auto* widget = new SpeedButtonWidget(ParentWidget(parent), transparent, &OnClick);
-    Attach(&parent, name, std::make_unique<NativeControl>(widget), bounds, caption, font);
+    Attach(&parent, name, new NativeControl(widget), bounds, caption, font);
 }
 
 void TSpeedButton::Click() {
@@ -17,9 +17,7 @@ void TSpeedButton::Click() {
 }
 
 void TSpeedButton::CaptionChanged() {
-    auto* widget = static_cast<SpeedButtonWidget*>(Native().widget.data());
-    widget->setCaption(ToQString(Caption()));
-    widget->setAccessibleName(AccessibleCaption(Caption()));
+    ShowCaption(Native().widget, Caption());
 }
 
 }  // namespace pulvik

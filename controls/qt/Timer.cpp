@@ -2,39 +2,31 @@
 
 #include <QTimer>
 
-#include "controls/Application.h"
-
 namespace pulvik {
 
 struct NativeTimer {
     QTimer timer;
 };
 
-TTimer::TTimer() = default;
-TTimer::~TTimer() = default;
+void DeleteNative(NativeTimer* native) {
+    delete native;
+}
 
-void TTimer::Create(const std::string& name, int interval, bool enabled) {
-    name_ = name;
-    interval_ = interval;
-    native_ = std::make_unique<NativeTimer>();
-    native_->timer.setObjectName(QString::fromStdString(name));
-    native_->timer.setInterval(interval);
-    // A tick fires the handler; a tick due while a handler runs waits, and
-    // the timer does not queue further ones.
+// A tick due while a handler runs waits, and the timer queues no further
+// ones.
+void TTimer::NativeCreate() {
+    native_.reset(new NativeTimer);
+    native_->timer.setObjectName(QString::fromStdString(name_));
+    native_->timer.setInterval(interval_);
     QObject::connect(&native_->timer, &QTimer::timeout, &native_->timer, [this] { Tick(); });
-    SetEnabled(enabled);
 }
 
-void TTimer::SetEnabled(bool enabled) {
-    enabled_ = enabled;
-    if (enabled)
-        native_->timer.start();  // restarts the interval
-    else
-        native_->timer.stop();
+void TTimer::NativeStart() {
+    native_->timer.start();  // restarts the interval
 }
 
-void TTimer::Tick() {
-    FireEvent(OnTimer);
+void TTimer::NativeStop() {
+    native_->timer.stop();
 }
 
 }  // namespace pulvik

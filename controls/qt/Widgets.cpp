@@ -174,9 +174,9 @@ void SpeedButtonWidget::mouseReleaseEvent(QMouseEvent* event) {
 GaugeWidget::GaugeWidget(QWidget* parent, QColor fore, QColor back)
     : QWidget(parent), fore_(fore), back_(back) {}
 
-void GaugeWidget::setProgress(int progress) {
-    if (progress == progress_) return;
+void GaugeWidget::setProgress(int progress, const QString& text) {
     progress_ = progress;
+    text_ = text;
     update();
 }
 
@@ -200,7 +200,7 @@ void GaugeWidget::paintEvent(QPaintEvent*) {
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setCompositionMode(QPainter::CompositionMode_Difference);
     p.setPen(Qt::white);
-    p.drawText(rect(), Qt::AlignCenter, QString::number(progress_) + QLatin1Char('%'));
+    p.drawText(rect(), Qt::AlignCenter, text_);
 }
 
 }  // namespace pulvik

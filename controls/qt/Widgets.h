@@ -84,7 +84,8 @@ class SpeedButtonWidget : public CaptionWidget {
 class GaugeWidget : public QWidget {
   public:
     GaugeWidget(QWidget* parent, QColor fore, QColor back);
-    void setProgress(int progress);
+    // The share of the pie, and the text drawn over it.
+    void setProgress(int progress, const QString& text);
     int progress() const { return progress_; }
 
   protected:
@@ -92,6 +93,7 @@ class GaugeWidget : public QWidget {
 
   private:
     int progress_ = 0;
+    QString text_;
     QColor fore_;
     QColor back_;
 };

@@ -1,6 +1,5 @@
 #include "controls/Application.h"
 
-#include "controls/FailureText.h"
 #include "controls/Form.h"
 #include "controls/win32/NativeControl.h"
 #include "format/DatePattern.h"
@@ -8,8 +7,6 @@
 
 namespace pulvik {
 namespace {
-
-TApplication* theApplication = nullptr;
 
 // Sent from the console's control thread to the user-interface thread.
 const UINT kStopRequest = WM_APP + 1;
@@ -57,33 +54,24 @@ BOOL CALLBACK AddMonitorArea(HMONITOR monitor, HDC, LPRECT, LPARAM data) {
 // (the session's end, changed settings) and owns menus when no form is
 // active.
 struct NativeApplication {
-    static NativeApplication* theNative;
     HWND window = nullptr;
-    bool shutDown = false;
 
     // The session's end and a request to stop run OnShutdown once, then end
     // the loop.
-    void Shutdown() {
-        if (shutDown) return;
-        shutDown = true;
-        if (theApplication->OnShutdown) theApplication->OnShutdown();
-        theApplication->Terminate();
-    }
-
     static LRESULT CALLBACK Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-        NativeApplication* self = theNative;
-        if (self != nullptr && theApplication != nullptr) {
+        TApplication* app = Application();
+        if (app != nullptr) {
             switch (message) {
                 case WM_QUERYENDSESSION:
                     return TRUE;
                 case WM_ENDSESSION:
-                    if (wParam) self->Shutdown();
+                    if (wParam) app->Stop(true);
                     return 0;
                 case kStopRequest:
-                    self->Shutdown();
+                    app->Stop(true);
                     return 0;
                 case WM_SETTINGCHANGE:
-                    theApplication->Initialize();  // reads the locale again
+                    app->Initialize();  // reads the locale again
                     return 0;
             }
         }
@@ -91,33 +79,16 @@ struct NativeApplication {
     }
 };
 
-NativeApplication* NativeApplication::theNative = nullptr;
-
-TApplication* Application() {
-    return theApplication;
+void DeleteNative(NativeApplication* native) {
+    delete native;
 }
 
 HWND ApplicationWindow() {
     return applicationWindow;
 }
 
-void FireEvent(const TNotifyEvent& event) {
-    if (!event) return;
-    if (theApplication)
-        theApplication->HandleEvent(event);
-    else
-        event();
-}
-
-TApplication::TApplication(int&, char**) : native_(std::make_unique<NativeApplication>()) {
-    theApplication = this;
-    failureBox_ = [](const std::string& title, const std::string& text) {
-        HWND owner = GetActiveWindow();
-        // With no window of ours active (the box before the main window) it
-        // still holds up the whole program.
-        UINT style = MB_ICONSTOP | MB_OK | (owner == nullptr ? MB_TASKMODAL : 0u);
-        MessageBoxW(owner, Widen(text).c_str(), Widen(title).c_str(), style);
-    };
+void TApplication::NativeCreate(int&, char**) {
+    native_.reset(new NativeApplication);
     WNDCLASSEXW cls = {};
     cls.cbSize = sizeof cls;
     cls.lpfnWndProc = NativeApplication::Proc;
@@ -127,16 +98,21 @@ TApplication::TApplication(int&, char**) : native_(std::make_unique<NativeApplic
     native_->window = CreateWindowExW(0, cls.lpszClassName, L"", WS_POPUP, 0, 0, 0, 0, nullptr,
                                       nullptr, ModuleInstance(), nullptr);
     applicationWindow = native_->window;
-    NativeApplication::theNative = native_.get();
     SetConsoleCtrlHandler(OnConsoleControl, TRUE);
 }
 
-TApplication::~TApplication() {
+void TApplication::NativeDestroy() {
     SetConsoleCtrlHandler(OnConsoleControl, FALSE);
     applicationWindow = nullptr;
-    NativeApplication::theNative = nullptr;
     if (native_->window != nullptr) DestroyWindow(native_->window);
-    if (theApplication == this) theApplication = nullptr;
+}
+
+// With no window of ours active (the box before the main window) the box
+// still holds up the whole program.
+void TApplication::NativeFailureBox(const std::string& title, const std::string& text) {
+    HWND owner = GetActiveWindow();
+    UINT style = MB_ICONSTOP | MB_OK | (owner == nullptr ? MB_TASKMODAL : 0u);
+    MessageBoxW(owner, Widen(text).c_str(), Widen(title).c_str(), style);
 }
 
 void TApplication::Initialize() {
@@ -158,24 +134,19 @@ void TApplication::ReadLocale() {
     SetDateNames(names);
 }
 
-void TApplication::SetTitle(const std::string& title) {
-    title_ = title;
-    SetWindowTextW(native_->window, Widen(title).c_str());
-}
-
-void TApplication::AddForm(TForm& form) {
-    if (!mainForm_) mainForm_ = &form;
-    form.DoCreate();
+void TApplication::NativeSetTitle() {
+    SetWindowTextW(native_->window, Widen(title_).c_str());
 }
 
 int TApplication::Run() {
     if (mainForm_) {
         // The first showing takes the state the program was started in
         // (minimized or maximized from a shortcut).
-        ShowWindow(mainForm_->Native().hwnd, SW_SHOWDEFAULT);
+        ShowWindow(NativeAccess::Of(*mainForm_).hwnd, SW_SHOWDEFAULT);
         mainForm_->Show();
     }
-    if (native_->shutDown) return 0;
+    if (shutDown_) return 0;
+    running_ = true;
     MSG msg;
     while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
         HWND root = GetAncestor(msg.hwnd, GA_ROOT);
@@ -183,16 +154,13 @@ int TApplication::Run() {
         TranslateMessage(&msg);
         DispatchMessageW(&msg);
     }
+    running_ = false;
     return static_cast<int>(msg.wParam);
 }
 
 void TApplication::Terminate() {
     PostQuitMessage(0);
 }
-
-// Windows ends the session through WM_ENDSESSION, never by taking the
-// display away.
-void TApplication::DisplayLost() {}
 
 // A message box ends with the quit message the loop's end posts.
 void TApplication::CloseDialogs() {}
@@ -210,25 +178,14 @@ void TApplication::ProcessMessages() {
     }
 }
 
-void TApplication::ShowException(const std::exception& failure) {
+void TApplication::NativeReleaseMouse() {
     ReleaseCapture();
-    if (failureBox_) failureBox_(title_, FailureBoxText(failure));
 }
 
 std::vector<TBounds> TApplication::ScreenAreas() const {
     std::vector<TBounds> areas;
     EnumDisplayMonitors(nullptr, nullptr, AddMonitorArea, reinterpret_cast<LPARAM>(&areas));
     return areas;
-}
-
-bool TApplication::HandleEvent(const std::function<void()>& handler) {
-    try {
-        handler();
-        return true;
-    } catch (const std::exception& failure) {
-        ShowException(failure);
-        return false;
-    }
 }
 
 }  // namespace pulvik

@@ -47,8 +47,7 @@ void PaintBuffered(NativeControl& native) {
 }
 
 // Opens the context menu of the nearest control, itself or a parent, that
-// has one: a right-click over a label inside a group box opens the box's
-// menu. Where no control has one, nothing opens.
+// has one. Where no control has one, nothing opens.
 void OpenContextMenu(NativeControl& native, LPARAM position) {
     POINT at{static_cast<short>(LOWORD(position)), static_cast<short>(HIWORD(position))};
     if (position == -1) {  // from the keyboard: at the control's middle
@@ -56,12 +55,7 @@ void OpenContextMenu(NativeControl& native, LPARAM position) {
         GetWindowRect(native.hwnd, &r);
         at = {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
     }
-    for (TControl* c = native.owner; c != nullptr; c = c->Parent()) {
-        if (c->PopupMenu() != nullptr) {
-            c->PopupMenu()->Popup(at.x, at.y);
-            return;
-        }
-    }
+    if (TPopupMenu* menu = ContextMenuOf(*native.owner)) menu->Popup(at.x, at.y);
 }
 
 LRESULT CALLBACK ControlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -216,7 +210,7 @@ const wchar_t* FormClassName() {
 }
 
 HWND ParentWindow(TControl& parent) {
-    return parent.Native().hwnd;
+    return NativeAccess::Of(parent).hwnd;
 }
 
 HWND CreateControlWindow(NativeControl& native, TControl& parent, DWORD extraStyle) {
@@ -243,7 +237,7 @@ void PaintParentBackground(const NativeControl& child, HDC dc) {
         FillRect(dc, &client, FaceBrush());
         return;
     }
-    NativeControl& below = parent->Native();
+    NativeControl& below = NativeAccess::Of(*parent);
     RECT place = WindowBounds(child.hwnd);
     POINT oldOrigin;
     OffsetViewportOrgEx(dc, -place.left, -place.top, &oldOrigin);
@@ -282,24 +276,37 @@ void Repaint(const NativeControl& native) {
     if (native.hwnd != nullptr) InvalidateRect(native.hwnd, nullptr, FALSE);
 }
 
-TControl::TControl() = default;
-TControl::~TControl() = default;
+void ShowCaption(const NativeControl& native, const std::string& caption) {
+    SetAccessibleText(native, caption);
+    Repaint(native);
+}
 
-void TControl::Attach(TControl* parent, const std::string& name,
-                      std::unique_ptr<NativeControl> native, const TBounds& bounds,
-                      const std::string& caption, const TFont& font) {
-    name_ = name;
-    parent_ = parent;
-    native_ = std::move(native);
-    // A form has placed itself, frame and all; a child goes to its place,
-    // above the controls made before it, so that where captions run into
-    // each other the later control shows whole.
-    if (parent != nullptr)
+void DeleteNative(NativeControl* native) {
+    delete native;
+}
+
+// A form has placed itself, frame and all; a child goes to its place, above
+// the controls made before it, so that where captions run into each other
+// the later control shows whole.
+void TControl::NativePlace(const TBounds& bounds) {
+    if (parent_ != nullptr)
         SetWindowPos(native_->hwnd, HWND_TOP, bounds.left, bounds.top, bounds.width, bounds.height,
                      SWP_NOACTIVATE);
-    caption_ = caption;
-    SetFont(font);
-    CaptionChanged();
+}
+
+// System controls draw with the font they are handed; our own kinds read it
+// from NativeControl.
+void TControl::NativeSetFont() {
+    HFONT old = native_->font;
+    native_->font = MakeFont(font_, native_->FontQuality());
+    SendMessageW(native_->hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(native_->font), FALSE);
+    if (old != nullptr) DeleteObject(old);
+    Repaint(*native_);
+}
+
+void TControl::NativeSetBounds(const TBounds& bounds) {
+    SetWindowPos(native_->hwnd, nullptr, bounds.left, bounds.top, bounds.width, bounds.height,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 int TControl::Left() const {
@@ -322,6 +329,16 @@ void TControl::SetLeft(int left) {
 void TControl::SetTop(int top) {
     MoveWindowTo(native_->hwnd, Left(), top);
 }
+int TControl::ClientWidth() const {
+    RECT r;
+    GetClientRect(native_->hwnd, &r);
+    return r.right;
+}
+int TControl::ClientHeight() const {
+    RECT r;
+    GetClientRect(native_->hwnd, &r);
+    return r.bottom;
+}
 bool TControl::Visible() const {
     return (GetWindowLongW(native_->hwnd, GWL_STYLE) & WS_VISIBLE) != 0;
 }
@@ -333,28 +350,6 @@ bool TControl::Enabled() const {
 }
 void TControl::SetEnabled(bool enabled) {
     EnableWindow(native_->hwnd, enabled ? TRUE : FALSE);
-}
-
-void TControl::SetCaption(const std::string& caption) {
-    if (caption == caption_) return;
-    caption_ = caption;
-    CaptionChanged();
-}
-
-void TControl::SetFont(const TFont& font) {
-    font_ = font;
-    HFONT old = native_->font;
-    native_->font = MakeFont(font, native_->FontQuality());
-    // System controls draw with the font they are handed; our own kinds
-    // read it from NativeControl.
-    SendMessageW(native_->hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(native_->font), FALSE);
-    if (old != nullptr) DeleteObject(old);
-    FontChanged();
-    Repaint(*native_);
-}
-
-void TControl::SetPopupMenu(TPopupMenu* menu) {
-    popupMenu_ = menu;
 }
 
 }  // namespace pulvik

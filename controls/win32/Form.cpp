@@ -1,6 +1,5 @@
 #include "controls/Form.h"
 
-#include "controls/Application.h"
 #include "controls/win32/NativeControl.h"
 
 namespace pulvik {
@@ -61,16 +60,8 @@ DWORD FormExStyle(const TFormDesign& design) {
 }  // namespace
 
 void TForm::CreateForm(const TFormDesign& design) {
-    auto native = std::make_unique<FormNative>(this, [this] {
-        TCloseAction action = TCloseAction::caHide;
-        TApplication* app = Application();
-        bool done = app ? app->HandleEvent([&] {
-            if (OnClose) OnClose(action);
-        })
-                        : (OnClose ? (OnClose(action), true) : true);
-        if (!done || action == TCloseAction::caNone) return;
-        ShowWindow(Native().hwnd, SW_HIDE);
-        if (app && app->MainForm() == this) app->Terminate();
+    auto* native = new FormNative(this, [this] {
+        if (CloseRequested()) ShowWindow(Native().hwnd, SW_HIDE);
     });
     DWORD style = FormStyle(design.borderStyle);
     DWORD exStyle = FormExStyle(design);
@@ -79,22 +70,11 @@ void TForm::CreateForm(const TFormDesign& design) {
     AdjustWindowRectEx(&frame, style, FALSE, exStyle);
     CreateWindowExW(exStyle, FormClassName(), L"", style, design.left, design.top,
                     frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr,
-                    ModuleInstance(), native.get());
+                    ModuleInstance(), native);
     if (design.alphaBlendValue < 255)
         SetLayeredWindowAttributes(native->hwnd, 0, static_cast<BYTE>(design.alphaBlendValue),
                                    LWA_ALPHA);
-    Attach(nullptr, design.name, std::move(native), {}, design.caption, design.font);
-}
-
-int TForm::ClientWidth() const {
-    RECT r;
-    GetClientRect(Native().hwnd, &r);
-    return r.right;
-}
-int TForm::ClientHeight() const {
-    RECT r;
-    GetClientRect(Native().hwnd, &r);
-    return r.bottom;
+    Attach(nullptr, design.name, native, {}, design.caption, design.font);
 }
 
 void TForm::Show() {
@@ -110,10 +90,6 @@ void TForm::Hide() {
 
 void TForm::Close() {
     SendMessageW(Native().hwnd, WM_CLOSE, 0, 0);
-}
-
-void TForm::DoCreate() {
-    FireEvent(OnCreate);
 }
 
 // The title bar shows the caption as it stands: "&" is no access key there.

@@ -1,16 +1,11 @@
 #include "controls/Gauge.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "controls/win32/NativeControl.h"
 
 namespace pulvik {
 namespace {
-
-std::string PercentText(int progress) {
-    return std::to_string(progress) + "%";
-}
 
 // A point far out on the ray from the middle at the given share of a full
 // turn, clockwise from twelve o'clock. Far out, so that neighbouring shares
@@ -71,7 +66,7 @@ struct GaugeNative : NativeControl {
         HGDIOBJ oldFont = SelectObject(mask, font);
         SetBkMode(mask, TRANSPARENT);
         SetTextColor(mask, RGB(255, 255, 255));
-        std::wstring text = Widen(PercentText(progress));
+        std::wstring text = Widen(percentText);
         RECT r = client;
         DrawTextW(mask, text.c_str(), static_cast<int>(text.size()), &r,
                   DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
@@ -85,30 +80,24 @@ struct GaugeNative : NativeControl {
     COLORREF fore;
     COLORREF back;
     int progress = 0;
+    std::string percentText;
 };
 
 }  // namespace
 
-void TGauge::Create(TControl& parent, const std::string& name, const TBounds& bounds,
-                    const TFont& font, const TColor& foreColor, const TColor& backColor,
-                    int progress) {
-    foreColor_ = foreColor;
-    backColor_ = backColor;
-    auto native = std::make_unique<GaugeNative>(this, ToColorRef(foreColor), ToColorRef(backColor));
+void TGauge::NativeCreate(TControl& parent, const std::string& name, const TBounds& bounds,
+                          const TFont& font) {
+    auto* native = new GaugeNative(this, ToColorRef(ForeColor()), ToColorRef(BackColor()));
     CreateControlWindow(*native, parent);
-    Attach(&parent, name, std::move(native), bounds, "", font);
-    progress_ = -1;
-    SetProgress(progress);
+    Attach(&parent, name, native, bounds, "", font);
 }
 
-void TGauge::SetProgress(int progress) {
-    progress = std::clamp(progress, 0, 100);
-    if (progress == progress_) return;
-    progress_ = progress;
+// The window's text is what a screen reader reads: the text drawn.
+void TGauge::NativeShowProgress() {
     auto& native = static_cast<GaugeNative&>(Native());
-    native.progress = progress;
-    // The window's text is what a screen reader reads: the text drawn.
-    SetWindowTextW(native.hwnd, Widen(PercentText(progress)).c_str());
+    native.progress = Progress();
+    native.percentText = PercentText();
+    SetWindowTextW(native.hwnd, Widen(native.percentText).c_str());
     Repaint(native);
 }
 

@@ -27,14 +27,13 @@ struct GroupBoxNative : NativeControl {
 
 void TGroupBox::Create(TControl& parent, const std::string& name, const TBounds& bounds,
                        const std::string& caption, const TFont& font) {
-    auto native = std::make_unique<GroupBoxNative>(this);
+    auto* native = new GroupBoxNative(this);
     CreateControlWindow(*native, parent);
-    Attach(&parent, name, std::move(native), bounds, caption, font);
+    Attach(&parent, name, native, bounds, caption, font);
 }
 
 void TGroupBox::CaptionChanged() {
-    SetAccessibleText(Native(), Caption());
-    Repaint(Native());
+    ShowCaption(Native(), Caption());
 }
 
 }  // namespace pulvik

@@ -34,47 +34,20 @@ struct LabelNative : NativeControl {
 void TLabel::Create(TControl& parent, const std::string& name, const TBounds& bounds,
                     const std::string& caption, const TFont& font, const TLabelOptions& options) {
     options_ = options;
-    auto native = std::make_unique<LabelNative>(this, options);
+    auto* native = new LabelNative(this, options);
     CreateControlWindow(*native, parent);
-    Attach(&parent, name, std::move(native), bounds, caption, font);
+    Attach(&parent, name, native, bounds, caption, font);
 }
 
-void TLabel::CaptionChanged() {
-    // The window's text is what a screen reader reads: the caption as shown.
-    SetAccessibleText(Native(), Caption());
-    AutoSize();
-    Repaint(Native());
+// The window's text is what a screen reader reads: the caption as shown.
+void TLabel::NativeShowCaption() {
+    ShowCaption(Native(), Caption());
 }
 
-void TLabel::FontChanged() {
-    if (Created()) AutoSize();
-}
-
-// The label follows its caption: its width and height, or only its height
-// where it is aligned to an edge of its parent or wraps its words.
-void TLabel::AutoSize() {
+TSize TLabel::NativeTextSize(int wrapWidth) const {
     auto& native = static_cast<LabelNative&>(Native());
-    HWND parent = GetParent(native.hwnd);
-    UINT flags = native.Flags();
-    SIZE size;
-    if (options_.align != TAlign::alNone && parent != nullptr) {
-        // Aligned labels take the parent's inner width (inside the bevel).
-        RECT parentClient;
-        GetClientRect(parent, &parentClient);
-        int width = parentClient.right - 2;
-        size = MeasureCaption(native.font, Caption(), width, flags);
-        int top = options_.align == TAlign::alTop ? 1 : parentClient.bottom - 1 - size.cy;
-        SetWindowPos(native.hwnd, nullptr, 1, top, width, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
-        return;
-    }
-    if (options_.wordWrap) {
-        size = MeasureCaption(native.font, Caption(), Width(), flags);
-        size.cx = Width();
-    } else {
-        size = MeasureCaption(native.font, Caption(), 0, flags);
-    }
-    SetWindowPos(native.hwnd, nullptr, 0, 0, size.cx, size.cy,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SIZE size = MeasureCaption(native.font, Caption(), wrapWidth, native.Flags());
+    return {size.cx, size.cy};
 }
 
 }  // namespace pulvik

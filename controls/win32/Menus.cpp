@@ -1,24 +1,9 @@
 #include "controls/Menus.h"
 
-#include "controls/Application.h"
+#include "controls/AccelText.h"
 #include "controls/win32/NativeControl.h"
 
 namespace pulvik {
-namespace {
-
-TPopupMenu* openMenu = nullptr;
-
-// Shown as it stands: "&" in a unit would not be an access key.
-std::wstring PlainMenuText(const std::string& caption) {
-    std::wstring text;
-    for (wchar_t c : Widen(caption)) {
-        text += c;
-        if (c == L'&') text += L'&';
-    }
-    return text;
-}
-
-}  // namespace
 
 struct NativeMenu {
     ~NativeMenu() {
@@ -27,23 +12,17 @@ struct NativeMenu {
     HMENU menu = nullptr;
 };
 
-void TMenuItem::Click() {
-    FireEvent(OnClick);
+void DeleteNative(NativeMenu* native) {
+    delete native;
 }
 
-TPopupMenu::TPopupMenu() = default;
-
-TPopupMenu::~TPopupMenu() {
-    if (openMenu == this) openMenu = nullptr;
-}
-
-void TPopupMenu::Create(const std::string& name, std::vector<TMenuItem*> items) {
-    name_ = name;
-    items_ = std::move(items);
-    native_ = std::make_unique<NativeMenu>();
+// Item i has the command i + 1, as 0 means that nothing was chosen.
+void TPopupMenu::NativeCreate() {
+    native_.reset(new NativeMenu);
     native_->menu = CreatePopupMenu();
     for (std::size_t i = 0; i < items_.size(); ++i)
-        AppendMenuW(native_->menu, MF_STRING, i + 1, PlainMenuText(items_[i]->Caption()).c_str());
+        AppendMenuW(native_->menu, MF_STRING, i + 1,
+                    Widen(PlainAccelText(items_[i]->Caption())).c_str());
 }
 
 // The system's menu runs its own loop until the choice is made; the chosen
@@ -51,16 +30,12 @@ void TPopupMenu::Create(const std::string& name, std::vector<TMenuItem*> items) 
 void TPopupMenu::Popup(int screenX, int screenY) {
     HWND owner = GetActiveWindow();
     if (owner == nullptr) owner = ApplicationWindow();
-    openMenu = this;
+    Opened();
     UINT chosen = static_cast<UINT>(TrackPopupMenu(
         native_->menu, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_LEFTALIGN | TPM_TOPALIGN, screenX,
         screenY, 0, owner, nullptr));
-    if (openMenu == this) openMenu = nullptr;
-    if (chosen >= 1 && chosen <= items_.size()) items_[chosen - 1]->Click();
-}
-
-TPopupMenu* TPopupMenu::Open() {
-    return openMenu;
+    Closed();
+    if (chosen >= 1) Chosen(chosen - 1);
 }
 
 }  // namespace pulvik

@@ -42,6 +42,11 @@ struct NativeControl {
     HFONT font = nullptr;
 };
 
+// The backend's (and its tests') way to a control's native side.
+struct NativeAccess {
+    static NativeControl& Of(const TControl& control) { return control.Native(); }
+};
+
 std::wstring Widen(const std::string& text);
 std::string Narrow(const std::wstring& text);
 
@@ -76,6 +81,9 @@ SIZE MeasureCaption(HFONT font, const std::string& caption, int wrapWidth, UINT 
 void SetAccessibleText(const NativeControl& native, const std::string& caption);
 // Repaints the whole control.
 void Repaint(const NativeControl& native);
+// Shows a new caption on a control of ours that draws its own: the
+// window's text for screen readers, then a repaint.
+void ShowCaption(const NativeControl& native, const std::string& caption);
 
 // The window property under which a form keeps the one control that takes
 // the focus.

@@ -24,14 +24,13 @@ struct PanelNative : NativeControl {
 
 void TPanel::Create(TControl& parent, const std::string& name, const TBounds& bounds,
                     const std::string& caption, const TFont& font) {
-    auto native = std::make_unique<PanelNative>(this);
+    auto* native = new PanelNative(this);
     CreateControlWindow(*native, parent);
-    Attach(&parent, name, std::move(native), bounds, caption, font);
+    Attach(&parent, name, native, bounds, caption, font);
 }
 
 void TPanel::CaptionChanged() {
-    SetAccessibleText(Native(), Caption());
-    Repaint(Native());
+    ShowCaption(Native(), Caption());
 }
 
 }  // namespace pulvik

@@ -17,10 +17,10 @@ bool IsRadioButton(HWND hwnd) {
 
 void TRadioButton::Create(TControl& parent, const std::string& name, const TBounds& bounds,
                           const std::string& caption, const TFont& font) {
-    auto native = std::make_unique<NativeControl>(this);
+    auto* native = new NativeControl(this);
     // A click checks it and clears the other radio buttons of its parent.
     CreateSystemControl(*native, parent, L"BUTTON", BS_AUTORADIOBUTTON | WS_TABSTOP);
-    Attach(&parent, name, std::move(native), bounds, caption, font);
+    Attach(&parent, name, native, bounds, caption, font);
 }
 
 bool TRadioButton::Checked() const {

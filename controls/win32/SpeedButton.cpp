@@ -77,9 +77,9 @@ struct SpeedButtonNative : NativeControl {
 
 void TSpeedButton::Create(TControl& parent, const std::string& name, const TBounds& bounds,
                           const std::string& caption, const TFont& font, bool transparent) {
-    auto native = std::make_unique<SpeedButtonNative>(this, transparent, &OnClick);
+    auto* native = new SpeedButtonNative(this, transparent, &OnClick);
     CreateControlWindow(*native, parent);
-    Attach(&parent, name, std::move(native), bounds, caption, font);
+    Attach(&parent, name, native, bounds, caption, font);
 }
 
 void TSpeedButton::Click() {
@@ -87,8 +87,7 @@ void TSpeedButton::Click() {
 }
 
 void TSpeedButton::CaptionChanged() {
-    SetAccessibleText(Native(), Caption());
-    Repaint(Native());
+    ShowCaption(Native(), Caption());
 }
 
 }  // namespace pulvik

@@ -1,6 +1,5 @@
 #include "controls/Timer.h"
 
-#include "controls/Application.h"
 #include "controls/win32/WindowTimer.h"
 
 namespace pulvik {
@@ -10,26 +9,20 @@ struct NativeTimer {
     WindowTimer timer;
 };
 
-TTimer::TTimer() = default;
-TTimer::~TTimer() = default;
-
-void TTimer::Create(const std::string& name, int interval, bool enabled) {
-    name_ = name;
-    interval_ = interval;
-    native_ = std::make_unique<NativeTimer>([this] { Tick(); });
-    SetEnabled(enabled);
+void DeleteNative(NativeTimer* native) {
+    delete native;
 }
 
-void TTimer::SetEnabled(bool enabled) {
-    enabled_ = enabled;
-    if (enabled)
-        native_->timer.Start(static_cast<unsigned>(interval_));  // restarts the interval
-    else
-        native_->timer.Stop();
+void TTimer::NativeCreate() {
+    native_.reset(new NativeTimer([this] { Tick(); }));
 }
 
-void TTimer::Tick() {
-    FireEvent(OnTimer);
+void TTimer::NativeStart() {
+    native_->timer.Start(static_cast<unsigned>(interval_));  // restarts the interval
+}
+
+void TTimer::NativeStop() {
+    native_->timer.Stop();
 }
 
 }  // namespace pulvik

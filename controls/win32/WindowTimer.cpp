@@ -62,6 +62,11 @@ void WindowTimer::Stop() {
     running_ = false;
 }
 
+void WindowTimer::PostDueTicks() {
+    for (const auto& [id, timer] : RunningTimers())
+        PostMessageW(TimerWindow(), WM_TIMER, static_cast<WPARAM>(id), 0);
+}
+
 void WindowTimer::Dispatch(unsigned long long id) {
     auto it = RunningTimers().find(id);
     if (it != RunningTimers().end() && it->second->tick_) it->second->tick_();

@@ -22,6 +22,9 @@ class WindowTimer {
     // Runs the tick of a timer by its id; an id of a stopped timer is
     // ignored, as its last message may still be on its way.
     static void Dispatch(unsigned long long id);
+    // For tests: posts the tick of every running timer, as the system does
+    // once an interval is up.
+    static void PostDueTicks();
 
   private:
     std::function<void()> tick_;

@@ -10,22 +10,11 @@ class CpuClockTickTest : public MainWindowTest {
     CpuClockTickTest() { SetNumberSeparators(",", "."); }
 };
 
+// The measurement's steps and the wrapping counter are the probes' tests.
 TEST_F(CpuClockTickTest, WritesTheRateInMegahertz) {
-    const struct {
-        std::uint64_t first, second;
-        const char* shown;
-    } cases[] = {
-        {1000, 1000 + 1496253500, "2992.51 MHz"},
-        {0, 2500000000, "5000.00 MHz"},
-        // The counter wraps between the readings.
-        {0ull - 500000000, 1000000000, "3000.00 MHz"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.shown);
-        fake.counterReadings = {c.first, c.second};
-        frm.CPUTimer.Tick();
-        EXPECT_EQ(frm.LblCPUHz.Caption(), c.shown);
-    }
+    fake.counterReadings = {1000, 1000 + 1496253500};
+    frm.CPUTimer.Tick();
+    EXPECT_EQ(frm.LblCPUHz.Caption(), "2992.51 MHz");
 }
 
 TEST_F(CpuClockTickTest, WithoutTheIdentificationFlagTheRateIsZero) {

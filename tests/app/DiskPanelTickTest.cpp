@@ -33,24 +33,20 @@ TEST_F(DiskPanelTickTest, ShowsTheDriveInTheChosenUnit) {
     EXPECT_TRUE(RecordedFailures().empty());
 }
 
-TEST_F(DiskPanelTickTest, AMenuChoiceShowsOnlyAtTheNextRefresh) {
+// The texts of each unit are the probes' tables; here each item's wiring.
+TEST_F(DiskPanelTickTest, EachMenuItemShowsItsUnitAtTheNextRefresh) {
     const struct {
         TMenuItem& item;
         const char* code;
-        const char* used;
-        const char* free;
-        const char* total;
-    } cases[] = {
-        {frm.B1, "B", " 59.622.158.336 Bytes", " 20.401.094.656 Bytes",
-         "Ialt: 80.023.252.992 Bytes"},
-        {frm.KB1, "KB", " 58.224.764 KB", " 19.922.944 KB", "Ialt: 78.147.708 KB"},
-        {frm.MB1, "MB", " 56.860,12 MB", " 19.456 MB", "Ialt: 76.316,12 MB"},
-        {frm.GB1, "GB", " 55,53 GB", " 19 GB", "Ialt: 74,53 GB"},
-        {frm.B2, "TB", " ,0542 TB", " ,0186 TB", "Ialt: ,0728 TB"},
-    };
+        const char* unit;
+    } cases[] = {{frm.B1, "B", " Bytes"},
+                 {frm.KB1, "KB", " KB"},
+                 {frm.MB1, "MB", " MB"},
+                 {frm.GB1, "GB", " GB"},
+                 {frm.B2, "TB", " TB"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
-        frm.B1.Click();  // a unit other than GB shown first
+        frm.DiskFormat = "gb";  // unknown: the texts stay
         frm.DriveBoxChange();
         const std::string before = frm.PnliAlt.Caption();
         c.item.Click();
@@ -58,7 +54,8 @@ TEST_F(DiskPanelTickTest, AMenuChoiceShowsOnlyAtTheNextRefresh) {
         EXPECT_EQ(frm.RamFormat, "");
         EXPECT_EQ(frm.PnliAlt.Caption(), before);
         frm.DriveBoxChange();
-        ExpectTexts(c.used, c.free, c.total);
+        const std::string total = frm.PnliAlt.Caption();
+        EXPECT_EQ(total.substr(total.size() - std::string(c.unit).size()), c.unit) << total;
     }
 }
 

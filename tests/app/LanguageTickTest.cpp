@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "MainWindowFixture.h"
-#include "controls/qt/NativeControl.h"
+#include "support/ControlProbe.h"
 
 namespace pulvik {
 namespace {
@@ -70,8 +70,8 @@ TEST_F(LanguageTickTest, SetsTheCaptionsAndStoresTheWords) {
                            "Computer info:", "&Disk info:", "Memory info:", "Right-click for units",
                            "Right-click for a unit", "Total:", "Memory in use:", "Memory free:",
                            "Free space on", "Used space on", "days", "hours", "min", "sec"}));
-    EXPECT_EQ(frm.Native().widget->windowTitle(), "Pulvik live");
-    EXPECT_EQ(frm.HDDGroupBox.Native().widget->accessibleName(), "Disk info:");
+    EXPECT_EQ(probe::WindowTitle(frm), "Pulvik live");
+    EXPECT_EQ(probe::AccessibleText(frm.HDDGroupBox), "Disk info:");
     EXPECT_TRUE(RecordedFailures().empty());
 }
 

@@ -27,22 +27,15 @@ TEST_F(MemoryPanelTickTest, ShowsMemoryInTheChosenUnit) {
     EXPECT_EQ(frm.RamFriG.Progress(), 40);
 }
 
-TEST_F(MemoryPanelTickTest, AMenuChoiceShowsOnlyAtTheNextRefresh) {
+// The texts of each unit are the probes' tables; here each item's wiring.
+TEST_F(MemoryPanelTickTest, EachMenuItemShowsItsUnitAtTheNextRefresh) {
     const struct {
         TMenuItem& item;
         const char* code;
-        const char* total;
-        const char* free;
-        const char* inUse;
-    } cases[] = {
-        {frm.B3, "B", "Ialt: 536.330.240 B", "212.058.112 B", "324.272.128 B"},
-        {frm.KB2, "KB", "Ialt: 523.760 KB", "207.088 KB", "316.672 KB"},
-        {frm.MB2, "MB", "Ialt: 511,48 MB", "202,23 MB", "309,25 MB"},
-        {frm.GB2, "GB", "Ialt: ,5 GB", ",2 GB", ",3 GB"},
-    };
+    } cases[] = {{frm.B3, "B"}, {frm.KB2, "KB"}, {frm.MB2, "MB"}, {frm.GB2, "GB"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
-        frm.B3.Click();
+        frm.RamFormat = "TB";  // unknown: the texts stay
         frm.RamTimer1Timer();
         const std::string before = frm.PnlRamIalt.Caption();
         c.item.Click();
@@ -50,7 +43,9 @@ TEST_F(MemoryPanelTickTest, AMenuChoiceShowsOnlyAtTheNextRefresh) {
         EXPECT_EQ(frm.DiskFormat, "");
         EXPECT_EQ(frm.PnlRamIalt.Caption(), before);
         frm.RamTimer1Timer();
-        ExpectTexts(c.total, c.free, c.inUse);
+        const std::string unit = std::string(" ") + c.code;
+        const std::string total = frm.PnlRamIalt.Caption();
+        EXPECT_EQ(total.substr(total.size() - unit.size()), unit) << total;
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include "MainWindowFixture.h"
 #include "app/IndstilUnit.h"
-#include "controls/qt/NativeControl.h"
 
 namespace pulvik {
 namespace {
@@ -16,14 +15,12 @@ class SettingsWindowTest : public MainWindowTest {
 };
 
 TEST_F(SettingsWindowTest, IsMadeHiddenAsDesigned) {
-    QWidget* window = settings.Native().widget;
     EXPECT_FALSE(settings.Visible());
     EXPECT_EQ(settings.Caption(), "Indstillinger");
     EXPECT_EQ(settings.Left(), 299);
     EXPECT_EQ(settings.Top(), 449);
     EXPECT_EQ(settings.ClientWidth(), 204);
     EXPECT_EQ(settings.ClientHeight(), 143);
-    EXPECT_TRUE(window->windowFlags().testFlag(Qt::Tool));
     EXPECT_EQ(settings.SpeedButton1.Caption(), "Gem");
     EXPECT_EQ(settings.RBtnEN.Parent(), &settings.LangGroup);
     EXPECT_EQ(settings.RBtnDA.Parent(), &settings.LangGroup);

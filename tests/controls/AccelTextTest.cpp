@@ -45,5 +45,14 @@ TEST(AccelTextTest, ACutOffLetterAtTheEndStaysInsideTheText) {
     EXPECT_LE(text.underlined + text.underlinedSize, static_cast<int>(text.shown.size()));
 }
 
+TEST(AccelTextTest, PlainTextShowsAsItStands) {
+    for (const char* text : {"", "KB", "A&B", "&&", "Fri & ærø&"}) {
+        SCOPED_TRACE(text);
+        AccelText shown = ParseAccelText(PlainAccelText(text));
+        EXPECT_EQ(shown.shown, text);
+        EXPECT_EQ(shown.underlined, -1);
+    }
+}
+
 }  // namespace
 }  // namespace pulvik

@@ -1,15 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QContextMenuEvent>
-#include <QWidget>
-
 #include "HostForm.h"
 #include "controls/GroupBox.h"
 #include "controls/Label.h"
 #include "controls/Menus.h"
 #include "controls/Panel.h"
-#include "controls/qt/NativeControl.h"
+#include "support/ControlProbe.h"
 
 namespace pulvik {
 namespace {
@@ -19,7 +15,8 @@ class ContextMenuTest : public testing::Test, public HostForm {
   protected:
     ContextMenuTest() {
         kb.Create("KB1", "KB");
-        menu.Create("BytePopupMenu", {&kb});
+        mb.Create("MB1", "M&B");
+        menu.Create("BytePopupMenu", {&kb, &mb});
         withMenu.Create(form, "HDDGroupBox", {8, 100, 257, 171}, "Harddisk info:", kTahoma11);
         withMenu.SetPopupMenu(&menu);
         panel.Create(withMenu, "PnlHDInfo1", {4, 13, 125, 120}, "", kTahoma11);
@@ -27,16 +24,9 @@ class ContextMenuTest : public testing::Test, public HostForm {
         withoutMenu.Create(form, "ComputerInfoBox", {0, 0, 385, 89}, "Computer info:", kHostFont);
         inPlainBox.Create(withoutMenu, "LblOSInfo", {10, 67, 76, 14}, "Du køre med:", kTahoma12);
     }
-    ~ContextMenuTest() override {
-        if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
-    }
-
-    static void RightClick(TControl& control) {
-        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2), QPoint(50, 50));
-        QApplication::sendEvent(control.Native().widget, &event);
-    }
 
     TMenuItem kb;
+    TMenuItem mb;
     TPopupMenu menu;
     TGroupBox withMenu;
     TPanel panel;
@@ -45,36 +35,34 @@ class ContextMenuTest : public testing::Test, public HostForm {
     TLabel inPlainBox;
 };
 
-TEST_F(ContextMenuTest, AControlInsideABoxOpensTheBoxMenu) {
+TEST_F(ContextMenuTest, TheNearestMenuOpensAndClosesAgain) {
+    const struct {
+        TControl& control;
+        TPopupMenu* menu;
+    } cases[] = {{inPanel, &menu},
+                 {panel, &menu},
+                 {withMenu, &menu},
+                 {inPlainBox, nullptr},
+                 {withoutMenu, nullptr}};
     ASSERT_EQ(TPopupMenu::Open(), nullptr);
-    RightClick(inPanel);
-    EXPECT_EQ(TPopupMenu::Open(), &menu);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.control.Name());
+        EXPECT_EQ(ContextMenuOf(c.control), c.menu);
+        EXPECT_EQ(probe::RightClick(c.control), c.menu);
+        EXPECT_EQ(TPopupMenu::Open(), nullptr);
+    }
 }
 
-TEST_F(ContextMenuTest, TheBoxItselfOpensItsMenu) {
-    RightClick(withMenu);
-    EXPECT_EQ(TPopupMenu::Open(), &menu);
-}
-
-TEST_F(ContextMenuTest, ABoxWithoutAMenuOpensNone) {
-    RightClick(inPlainBox);
-    EXPECT_EQ(TPopupMenu::Open(), nullptr);
-    RightClick(withoutMenu);
-    EXPECT_EQ(TPopupMenu::Open(), nullptr);
-}
-
-TEST_F(ContextMenuTest, AChoiceRunsTheItemsHandler) {
-    int clicks = 0;
-    kb.OnClick = [&] { ++clicks; };
-    RightClick(inPanel);
-    ASSERT_EQ(TPopupMenu::Open(), &menu);
-    QWidget* popup = QApplication::activePopupWidget();
-    ASSERT_NE(popup, nullptr);
-    QList<QAction*> actions = popup->actions();
-    ASSERT_EQ(actions.size(), 1);
-    EXPECT_EQ(actions[0]->text(), "KB");
-    actions[0]->trigger();
-    EXPECT_EQ(clicks, 1);
+TEST_F(ContextMenuTest, AChoiceRunsThatItemsHandlerOnly) {
+    int kbClicks = 0;
+    int mbClicks = 0;
+    kb.OnClick = [&] { ++kbClicks; };
+    mb.OnClick = [&] { ++mbClicks; };
+    form.Show();
+    EXPECT_EQ(probe::RightClick(inPanel, 1), &menu);
+    form.Hide();
+    EXPECT_EQ(kbClicks, 0);
+    EXPECT_EQ(mbClicks, 1);
 }
 
 }  // namespace

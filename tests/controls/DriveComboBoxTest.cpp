@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <QComboBox>
-
 #include "HostForm.h"
 #include "controls/DriveComboBox.h"
 #include "controls/GroupBox.h"
-#include "controls/qt/NativeControl.h"
+#include "support/ControlProbe.h"
 
 namespace pulvik {
 namespace {
@@ -31,7 +29,6 @@ class DriveComboBoxTest : public testing::Test, public HostForm {
         changes = 0;
         drives.CheckForChanges();
     }
-    QComboBox* Combo() { return static_cast<QComboBox*>(drives.Native().widget.data()); }
 
     TGroupBox box;
     TDriveComboBox drives;
@@ -43,9 +40,7 @@ class DriveComboBoxTest : public testing::Test, public HostForm {
 TEST_F(DriveComboBoxTest, StartsOnTheDefaultDrive) {
     EXPECT_EQ(drives.ItemCount(), 3);
     EXPECT_EQ(drives.Drive(), "/home");
-    EXPECT_EQ(Combo()->currentText(), "/home [data]");
-    EXPECT_EQ(Combo()->accessibleName(), "/home [data]");
-    EXPECT_FALSE(Combo()->isEditable());
+    EXPECT_EQ(probe::AccessibleText(drives), "/home [data]");
     EXPECT_EQ(changes, 0);
 }
 
@@ -58,12 +53,11 @@ TEST_F(DriveComboBoxTest, PickingADriveReportsOnlyAChange) {
 }
 
 TEST_F(DriveComboBoxTest, AChoiceOfTheUsersReportsOnlyAChange) {
-    Combo()->setCurrentIndex(0);
-    emit Combo()->activated(0);
+    probe::ChooseItem(drives, 0);
     EXPECT_EQ(drives.Drive(), "/");
-    EXPECT_EQ(Combo()->accessibleName(), "/ [vda]");
+    EXPECT_EQ(probe::AccessibleText(drives), "/ [vda]");
     EXPECT_EQ(changes, 1);
-    emit Combo()->activated(0);
+    probe::ChooseItem(drives, 0);
     EXPECT_EQ(changes, 1);
 }
 
@@ -79,7 +73,7 @@ TEST_F(DriveComboBoxTest, ASurvivingSelectionReportsNothing) {
     drives.SetDrive("/mnt/usb");
     Edit({{"/", "/ [vda]"}, {"/mnt/usb", "/mnt/usb [sdb1]"}, {"/srv", "/srv [vdc]"}}, 0);
     EXPECT_EQ(drives.Drive(), "/mnt/usb");
-    EXPECT_EQ(Combo()->currentText(), "/mnt/usb [sdb1]");
+    EXPECT_EQ(probe::AccessibleText(drives), "/mnt/usb [sdb1]");
     EXPECT_EQ(changes, 0);
 }
 

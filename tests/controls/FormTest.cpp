@@ -7,7 +7,7 @@
 #include "controls/Menus.h"
 #include "controls/SpeedButton.h"
 #include "controls/Timer.h"
-#include "controls/qt/NativeControl.h"
+#include "support/ControlProbe.h"
 
 namespace pulvik {
 namespace {
@@ -102,9 +102,8 @@ TEST_F(FormTest, HandleEventTellsWhetherTheHandlerFailed) {
 
 TEST_F(FormTest, TheWindowCaptionShowsAnAmpersandPlainly) {
     form.SetCaption("Pulvik & co");
-    QWidget* widget = form.Native().widget;
-    EXPECT_EQ(widget->windowTitle(), "Pulvik & co");
-    EXPECT_EQ(widget->accessibleName(), "Pulvik & co");
+    EXPECT_EQ(probe::WindowTitle(form), "Pulvik & co");
+    EXPECT_EQ(probe::AccessibleText(form), "Pulvik & co");
 }
 
 }  // namespace

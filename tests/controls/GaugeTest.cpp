@@ -2,7 +2,7 @@
 
 #include "HostForm.h"
 #include "controls/Gauge.h"
-#include "controls/qt/NativeControl.h"
+#include "support/ControlProbe.h"
 
 namespace pulvik {
 namespace {
@@ -13,7 +13,8 @@ TEST_F(GaugeTest, StartsAtItsDesignValue) {
     TGauge gauge;
     gauge.Create(form, "LedigGauge", {5, 16, 115, 90}, kTahoma11, clWhite, clBtnFace, 10);
     EXPECT_EQ(gauge.Progress(), 10);
-    EXPECT_EQ(gauge.Native().widget->accessibleName(), "10%");
+    EXPECT_EQ(gauge.PercentText(), "10%");
+    EXPECT_EQ(probe::AccessibleText(gauge), "10%");
 }
 
 TEST_F(GaugeTest, HoldsProgressToAPercentageAndNamesIt) {
@@ -27,13 +28,12 @@ TEST_F(GaugeTest, HoldsProgressToAPercentageAndNamesIt) {
                  {25, 25, "25%"},    {2147483647, 100, "100%"}};
     TGauge gauge;
     gauge.Create(form, "BrugtGauge", {6, 14, 115, 90}, kTahoma11, clRed, clBtnFace, 10);
-    QWidget* widget = gauge.Native().widget;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.set);
         gauge.SetProgress(c.set);
         EXPECT_EQ(gauge.Progress(), c.progress);
-        EXPECT_EQ(widget->accessibleName(), c.name);
-        EXPECT_EQ(widget->accessibleDescription(), QString::number(c.progress));
+        EXPECT_EQ(gauge.PercentText(), c.name);
+        EXPECT_EQ(probe::AccessibleText(gauge), c.name);
     }
 }
 

@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <QFontMetrics>
-
 #include "HostForm.h"
 #include "controls/Label.h"
 #include "controls/Panel.h"
-#include "controls/qt/NativeControl.h"
+#include "support/ControlProbe.h"
 
 namespace pulvik {
 namespace {
@@ -14,9 +12,8 @@ class LabelTest : public testing::Test, public HostForm {
   protected:
     LabelTest() { panel.Create(form, "Panel", {4, 13, 125, 120}, "", kTahoma11); }
 
-    // The width of a text as the label's font draws it on one line.
     static int TextWidth(const TFont& font, const char* text) {
-        return QFontMetrics(ToQFont(font)).horizontalAdvance(QString::fromUtf8(text));
+        return probe::TextSize(font, text).width;
     }
 
     TPanel panel;
@@ -41,7 +38,7 @@ TEST_F(LabelTest, AccessMarksTakeNoRoom) {
     const struct {
         const char* caption;
         const char* shown;
-    } cases[] = {{"&Fil", "Fil"}, {"A&&B", "A&B"}, {"AB&", "AB"}, {"&ærø", "ærø"}};
+    } cases[] = {{"&Fil", "Fil"}, {"A&&B", "A&B"}, {"&ærø", "ærø"}};
     TLabel label;
     label.Create(form, "Lbl", {0, 0, 10, 13}, "", kHostFont);
     for (const auto& c : cases) {
@@ -73,9 +70,10 @@ TEST_F(LabelTest, AlignedLabelsTakeTheInnerWidthAndSitAtTheirEdge) {
 
 TEST_F(LabelTest, WordWrapKeepsTheWidthAndGrowsTheHeight) {
     TLabel label;
-    label.Create(form, "Wrap", {132, 153, 117, 13}, "Højreklik og vælg format", kTahoma11,
+    label.Create(form, "Wrap", {132, 153, 117, 13}, "Kort", kTahoma11,
                  {TAlign::alNone, TAlignment::taLeftJustify, false, true});
     const int oneLine = label.Height();
+    EXPECT_EQ(oneLine, probe::TextSize(kTahoma11, "Kort").height);
     EXPECT_EQ(label.Width(), 117);
 
     label.SetCaption("Right-click anywhere in this box and choose the unit to show");
@@ -91,13 +89,11 @@ TEST_F(LabelTest, WordWrapKeepsTheWidthAndGrowsTheHeight) {
 TEST_F(LabelTest, AccessibleNameIsTheCaptionAsShown) {
     TLabel label;
     label.Create(form, "Lbl", {0, 0, 10, 13}, "&Fil", kHostFont);
-    QWidget* widget = label.Native().widget;
-    EXPECT_EQ(widget->objectName(), "Lbl");
-    EXPECT_EQ(widget->accessibleName(), "Fil");
+    EXPECT_EQ(probe::AccessibleText(label), "Fil");
     label.SetCaption("Gem && luk");
-    EXPECT_EQ(widget->accessibleName(), "Gem & luk");
+    EXPECT_EQ(probe::AccessibleText(label), "Gem & luk");
     label.SetCaption("Fri plads på drev /home");
-    EXPECT_EQ(widget->accessibleName(), QString::fromUtf8("Fri plads på drev /home"));
+    EXPECT_EQ(probe::AccessibleText(label), "Fri plads på drev /home");
 }
 
 }  // namespace

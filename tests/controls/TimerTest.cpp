@@ -1,16 +1,16 @@
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <stdexcept>
 
 #include "controls/Timer.h"
+#include "support/ControlProbe.h"
 #include "support/TestApplication.h"
 
 namespace pulvik {
 namespace {
 
-// A timer with no interval is due at once, so handling the waiting
-// messages shows whether it runs; nothing waits on the clock.
+// The probe lets the tick of a running timer arrive as if its interval
+// were up (no interval at all here); nothing waits on the clock.
 class TimerTest : public testing::Test {
   protected:
     TimerTest() {
@@ -21,7 +21,7 @@ class TimerTest : public testing::Test {
     }
     int TicksAfterMessages() {
         ticks = 0;
-        for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+        probe::LetTimersTick();
         return ticks;
     }
     TTimer timer;
@@ -60,7 +60,7 @@ TEST(TimerCreateTest, ADisabledTimerWaitsForEnabling) {
     timer.Create("CPUTimer", 0, false);
     int ticks = 0;
     timer.OnTimer = [&] { ++ticks; };
-    QCoreApplication::processEvents();
+    probe::LetTimersTick();
     EXPECT_EQ(ticks, 0);
     EXPECT_EQ(timer.Interval(), 0);
 }

@@ -1,0 +1,76 @@
+#include "controls/Application.h"
+
+#include "controls/FailureText.h"
+#include "controls/Form.h"
+
+namespace pulvik {
+namespace {
+
+TApplication* theApplication = nullptr;
+
+}  // namespace
+
+TApplication* Application() {
+    return theApplication;
+}
+
+void FireEvent(const TNotifyEvent& event) {
+    if (!event) return;
+    if (theApplication)
+        theApplication->HandleEvent(event);
+    else
+        event();
+}
+
+TApplication::TApplication(int& argc, char** argv) {
+    NativeCreate(argc, argv);
+    theApplication = this;
+    failureBox_ = NativeFailureBox;
+}
+
+TApplication::~TApplication() {
+    NativeDestroy();
+    if (theApplication == this) theApplication = nullptr;
+}
+
+void TApplication::SetTitle(const std::string& title) {
+    title_ = title;
+    NativeSetTitle();
+}
+
+void TApplication::AddForm(TForm& form) {
+    if (!mainForm_) mainForm_ = &form;
+    form.DoCreate();
+}
+
+void TApplication::Stop(bool keepPlace) {
+    if (shutDown_) return;
+    shutDown_ = true;
+    if (keepPlace && OnShutdown) OnShutdown();
+    CloseDialogs();
+    Terminate();
+}
+
+void TApplication::DisplayLost() {
+    if (!running_ || shutDown_) return;
+    shutDown_ = true;
+    running_ = false;
+    if (OnShutdown) OnShutdown();
+}
+
+void TApplication::ShowException(const std::exception& failure) {
+    NativeReleaseMouse();
+    if (failureBox_) failureBox_(title_, FailureBoxText(failure));
+}
+
+bool TApplication::HandleEvent(const std::function<void()>& handler) {
+    try {
+        handler();
+        return true;
+    } catch (const std::exception& failure) {
+        ShowException(failure);
+        return false;
+    }
+}
+
+}  // namespace pulvik

@@ -1,0 +1,77 @@
+// What only the Qt backend has: object names, focus policies, window flags
+// and opacity, and the text cells the layout was measured in.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QFontMetrics>
+#include <set>
+
+#include "app/IndstilUnit.h"
+#include "app/MainWindowFixture.h"
+#include "controls/qt/NativeControl.h"
+#include "controls/qt/Widgets.h"
+#include "support/MainWindowDesign.h"
+
+namespace pulvik {
+namespace {
+
+class QtWidgetsTest : public MainWindowTest {};
+
+TEST_F(QtWidgetsTest, EveryWidgetCarriesItsComponentName) {
+    EXPECT_EQ(NativeAccess::Widget(frm)->objectName(), "PulvikFrm");
+    for (const auto& [name, control] : design::ControlsByName(frm))
+        EXPECT_EQ(NativeAccess::Widget(*control)->objectName().toStdString(), name);
+}
+
+TEST_F(QtWidgetsTest, OnlyTheDriveListTakesTheFocus) {
+    std::set<std::string> focusable;
+    for (const auto& [name, control] : design::ControlsByName(frm)) {
+        if (NativeAccess::Widget(*control)->focusPolicy() != Qt::NoFocus) focusable.insert(name);
+    }
+    EXPECT_EQ(focusable, std::set<std::string>{"DriveBox"});
+    EXPECT_FALSE(static_cast<QComboBox*>(NativeAccess::Widget(frm.DriveBox))->isEditable());
+}
+
+TEST_F(QtWidgetsTest, TheMainWindowHasAFixedSizeAndIsSeeThrough) {
+    QWidget* window = NativeAccess::Widget(frm);
+    EXPECT_EQ(window->minimumSize(), QSize(586, 280));
+    EXPECT_EQ(window->maximumSize(), QSize(586, 280));
+    EXPECT_NEAR(window->windowOpacity(), 240.0 / 255.0, 0.005);
+    EXPECT_FALSE(window->windowFlags().testFlag(Qt::Tool));
+}
+
+TEST_F(QtWidgetsTest, TheSettingsWindowIsAToolWindow) {
+    TFrmIndstil settings;
+    EXPECT_TRUE(NativeAccess::Widget(settings)->windowFlags().testFlag(Qt::Tool));
+}
+
+TEST_F(QtWidgetsTest, AGaugeGivesItsProgressAsItsValue) {
+    for (int progress : {0, 75, 100}) {
+        frm.BrugtGauge.SetProgress(progress);
+        EXPECT_EQ(NativeAccess::Widget(frm.BrugtGauge)->accessibleDescription(),
+                  QString::number(progress));
+    }
+}
+
+// Qt's drop-down list takes the designed height; Win32 gives it the
+// system's.
+TEST_F(QtWidgetsTest, TheDriveListHasItsDesignedHeight) {
+    EXPECT_EQ(frm.DriveBox.Height(), 19);
+}
+
+// Qt hides a lone "&" at the end of a caption; Win32 draws it.
+TEST_F(QtWidgetsTest, ATrailingAccessMarkTakesNoRoom) {
+    frm.LblOSInfo.SetCaption("AB&");
+    EXPECT_EQ(frm.LblOSInfo.Width(),
+              QFontMetrics(ToQFont(frm.LblOSInfo.Font())).horizontalAdvance("AB"));
+}
+
+// The layout's text heights: 13 pixels at 11, 14 at 12.
+TEST_F(QtWidgetsTest, OneLineOfTextTakesTheLayoutsHeight) {
+    EXPECT_EQ(MeasureTextCell(ToQFont({"MS Sans Serif", -11, false})).height, 13);
+    EXPECT_EQ(MeasureTextCell(ToQFont({"Tahoma", -11, false})).height, 13);
+    EXPECT_EQ(MeasureTextCell(ToQFont({"Tahoma", -12, true})).height, 14);
+}
+
+}  // namespace
+}  // namespace pulvik
