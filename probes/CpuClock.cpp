@@ -8,6 +8,8 @@ namespace {
 
 constexpr unsigned kSettleMs = 10;
 constexpr unsigned kMeasureMs = 500;
+// The half second is slept in steps, so a stop request is heard soon.
+constexpr unsigned kStepMs = 25;
 
 struct CounterReading {
     std::uint64_t count;
@@ -29,6 +31,11 @@ bool CPUIDPresent(Platform& platform) {
 }
 
 double MeasureCPUClock(Platform& platform) {
+    return MeasureCPUClockUnlessStopped(platform, [] { return false; }).value_or(0);
+}
+
+std::optional<double> MeasureCPUClockUnlessStopped(Platform& platform,
+                                                   const std::function<bool()>& stop) {
     if (!CPUIDPresent(platform)) return 0;
 
     const int savedProcessPriority = platform.ProcessPriority();
@@ -38,11 +45,16 @@ double MeasureCPUClock(Platform& platform) {
 
     platform.Sleep(kSettleMs);
     const CounterReading first = ReadCounter(platform);
-    platform.Sleep(kMeasureMs);
+    bool stopped = false;
+    for (unsigned slept = 0; slept < kMeasureMs && !stopped; slept += kStepMs) {
+        platform.Sleep(kStepMs);
+        stopped = stop();
+    }
     const CounterReading second = ReadCounter(platform);
 
     platform.SetThreadPriority(savedThreadPriority);
     platform.SetProcessPriority(savedProcessPriority);
+    if (stopped) return std::nullopt;
 
     // Unsigned differences: a counter that wraps still gives the true count.
     return ClockRateMHz(second.count - first.count, second.ns - first.ns);

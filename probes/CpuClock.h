@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/Platform.h"
@@ -15,6 +17,11 @@ bool CPUIDPresent(Platform& platform);
 // once, touching nothing else, when the processor lacks the flag. Holds the
 // calling thread about 510 ms.
 double MeasureCPUClock(Platform& platform);
+
+// The same, but asks stop between steps of the half second (every 25 ms)
+// and gives nothing, with the priorities put back, once stop says yes.
+std::optional<double> MeasureCPUClockUnlessStopped(Platform& platform,
+                                                   const std::function<bool()>& stop);
 
 // Counts per microsecond; 0 when no time has passed.
 double ClockRateMHz(std::uint64_t elapsedCount, std::uint64_t elapsedNs);

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "probes/CpuClock.h"
 #include "support/FakePlatform.h"
 
@@ -17,10 +19,17 @@ TEST(CpuClockTest, MeasuresAtNormalPriorityAndRestoresThreadBeforeProcess) {
 
     EXPECT_DOUBLE_EQ(MeasureCPUClock(platform), 2000.0);
 
-    EXPECT_THAT(platform.calls, ElementsAre("IdFlag", "GetProcessPriority", "GetThreadPriority",
-                                            "SetProcessPriority 0", "SetThreadPriority 0",
-                                            "Sleep 10", "ReadTSC", "Sleep 500", "ReadTSC",
-                                            "SetThreadPriority 5", "SetProcessPriority 10"));
+    // The half second is slept in steps of 25 ms.
+    std::vector<std::string> expected = {"IdFlag",
+                                         "GetProcessPriority",
+                                         "GetThreadPriority",
+                                         "SetProcessPriority 0",
+                                         "SetThreadPriority 0",
+                                         "Sleep 10",
+                                         "ReadTSC"};
+    expected.insert(expected.end(), 20, "Sleep 25");
+    expected.insert(expected.end(), {"ReadTSC", "SetThreadPriority 5", "SetProcessPriority 10"});
+    EXPECT_EQ(platform.calls, expected);
     EXPECT_EQ(platform.processPriority, 10);
     EXPECT_EQ(platform.threadPriority, 5);
 }
@@ -71,6 +80,16 @@ TEST(CpuClockTest, ClockRateIsCountsPerMicrosecond) {
     // No time passed: no rate, and no division by zero.
     EXPECT_EQ(ClockRateMHz(1000000, 0), 0.0);
     EXPECT_EQ(ClockRateMHz(0, 0), 0.0);
+}
+
+TEST(CpuClockTest, AStopRequestEndsTheHalfSecondEarlyWithNoFigure) {
+    FakePlatform platform;
+    int asked = 0;
+    EXPECT_EQ(MeasureCPUClockUnlessStopped(platform, [&] { return ++asked == 3; }), std::nullopt);
+    EXPECT_EQ(std::count(platform.calls.begin(), platform.calls.end(), "Sleep 25"), 3);
+    // The priorities are put back all the same.
+    EXPECT_EQ(platform.calls.back(), "SetProcessPriority 10");
+    EXPECT_EQ(platform.threadPriority, 5);
 }
 
 }  // namespace
