@@ -73,7 +73,8 @@ void TPulvikFrm::FormCreate() {
 // Moves the window to the stored position. A missing file or key keeps the
 // design position quietly; a stored text that is no integer raises the
 // conversion failure (the top, if it converted, is applied first). A place
-// wholly off every screen keeps the design position.
+// wholly off every screen keeps the design position; one whose title the
+// user could not reach is moved onto the nearest screen.
 void TPulvikFrm::ReadPosition() {
     StoredPosition stored = ReadStoredPosition(platform_);
     TopText = stored.top.value_or("Fejl");
@@ -83,9 +84,10 @@ void TPulvikFrm::ReadPosition() {
     auto place = [&] {
         std::vector<TBounds> screens;
         if (Application()) screens = Application()->ScreenAreas();
-        if (!OnSomeScreen({left, top, Width(), Height()}, screens)) return;
-        SetTop(top);
-        SetLeft(left);
+        std::optional<TBounds> placed = PlaceOnScreens({left, top, Width(), Height()}, screens);
+        if (!placed) return;
+        SetTop(placed->top);
+        SetLeft(placed->left);
     };
     if (stored.top) top = StrToInt(TopText);
     if (stored.left) {
@@ -122,6 +124,9 @@ void TPulvikFrm::WinUpTimer1Timer() {
         RunningTimeText(tick, TimeWords{DaysText, HoursText, MinutesText, SecText}));
     PlaceAfter(LblWinUpTime, LblWinUpTimeInfo);
     PlaceAfter(LblWinStartUp, LblWinStartUpInfo);
+    // The system's name follows its caption too, so a longer caption (another
+    // language, another face) never hides it.
+    PlaceAfter(LblOS, LblOSInfo);
     PlaceAfter(LblCPUInfo, LblOS);
     PlaceAfter(LblCPUHz, LblCPUInfo);
 }

@@ -28,6 +28,7 @@ class RunningTimeTickTest : public MainWindowTest {
             TLabel& caption;
         } pairs[] = {{frm.LblWinUpTime, frm.LblWinUpTimeInfo},
                      {frm.LblWinStartUp, frm.LblWinStartUpInfo},
+                     {frm.LblOS, frm.LblOSInfo},
                      {frm.LblCPUInfo, frm.LblOS},
                      {frm.LblCPUHz, frm.LblCPUInfo}};
         for (const auto& p : pairs) {
@@ -83,16 +84,19 @@ TEST_F(RunningTimeTickTest, PlacesTheValueLabelsAfterTheirCaptions) {
     // The captions in front never move.
     EXPECT_EQ(frm.LblWinUpTimeInfo.Left(), 10);
     EXPECT_EQ(frm.LblWinStartUpInfo.Left(), 10);
-    EXPECT_EQ(frm.LblOS.Left(), 90);
+    EXPECT_EQ(frm.LblOSInfo.Left(), 10);
 
     const int upTimeLeft = frm.LblWinUpTime.Left();
     const int cpuHzLeft = frm.LblCPUHz.Left();
+    const int osLeft = frm.LblOS.Left();
     frm.LblWinUpTimeInfo.SetCaption("You started your computer on:");
+    frm.LblOSInfo.SetCaption("You are running with:");
     frm.LblOS.SetCaption("Debian GNU/Linux 12 (bookworm)");
     frm.WinUpTimer1Timer();
     ExpectPlacedAfterCaptions();
     EXPECT_GT(frm.LblWinUpTime.Left(), upTimeLeft);
     EXPECT_GT(frm.LblCPUHz.Left(), cpuHzLeft);
+    EXPECT_GT(frm.LblOS.Left(), osLeft);
 }
 
 }  // namespace
