@@ -1,5 +1,9 @@
 #include "platform/linux/DriveListBuilder.h"
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <map>
 #include <string>
@@ -92,6 +96,31 @@ const MountInfoEntry* MountHolding(const std::vector<const MountInfoEntry*>& vis
     return holder;
 }
 
+// The mounts with the root file system in front where none shows "/", so
+// that a later mount on "/" would still hide it.
+std::vector<MountInfoEntry> WithRoot(const std::vector<MountInfoEntry>& mounts,
+                                     const std::optional<RootFileSystem>& root) {
+    const bool showsRoot = std::any_of(mounts.begin(), mounts.end(),
+                                       [](const MountInfoEntry& m) { return m.mountPoint == "/"; });
+    if (showsRoot || !root) {
+        return mounts;
+    }
+    MountInfoEntry entry;
+    entry.device = root->device;
+    entry.root = "/";
+    entry.mountPoint = "/";
+    if (!root->deviceName.empty()) {
+        entry.source = "/dev/" + root->deviceName;
+    } else {
+        // No device node (an anonymous device): its number names it.
+        entry.source =
+            std::to_string(root->device.major) + ":" + std::to_string(root->device.minor);
+    }
+    std::vector<MountInfoEntry> withRoot{entry};
+    withRoot.insert(withRoot.end(), mounts.begin(), mounts.end());
+    return withRoot;
+}
+
 int WorkingDirectoryIndex(const std::vector<const MountInfoEntry*>& visible,
                           const std::vector<const MountInfoEntry*>& listed,
                           std::string_view workingDirectory) {
@@ -113,8 +142,10 @@ int WorkingDirectoryIndex(const std::vector<const MountInfoEntry*>& visible,
 }  // namespace
 
 DriveList BuildDriveList(const std::vector<MountInfoEntry>& mounts, const DiskLabels& labels,
-                         std::string_view workingDirectory) {
-    const auto visible = VisibleMounts(mounts);
+                         std::string_view workingDirectory,
+                         const std::optional<RootFileSystem>& root) {
+    const auto withRoot = WithRoot(mounts, root);
+    const auto visible = VisibleMounts(withRoot);
     const auto listed = ListedMounts(visible);
     DriveList list;
     for (const MountInfoEntry* mount : listed) {
@@ -123,6 +154,25 @@ DriveList BuildDriveList(const std::vector<MountInfoEntry>& mounts, const DiskLa
     }
     list.workingDirectoryIndex = WorkingDirectoryIndex(visible, listed, workingDirectory);
     return list;
+}
+
+std::optional<RootFileSystem> ReadRootFileSystem() {
+    struct stat status {};
+    if (stat("/", &status) != 0) {
+        return std::nullopt;
+    }
+    RootFileSystem root;
+    root.device = {major(status.st_dev), minor(status.st_dev)};
+    // /sys/dev/block/8:1 links to .../block/sda/sda1.
+    const std::string link = "/sys/dev/block/" + std::to_string(root.device.major) + ":" +
+                             std::to_string(root.device.minor);
+    std::string target(4096, '\0');
+    const ssize_t length = readlink(link.c_str(), target.data(), target.size());
+    if (length > 0 && static_cast<std::size_t>(length) < target.size()) {
+        target.resize(static_cast<std::size_t>(length));
+        root.deviceName = BaseName(target);
+    }
+    return root;
 }
 
 }  // namespace pulvik

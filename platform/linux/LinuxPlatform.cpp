@@ -189,11 +189,11 @@ MemoryCounts LinuxPlatform::Memory() {
 // --- drives -------------------------------------------------------------
 
 DriveList LinuxPlatform::Drives() {
+    // Without a mount table (no /proc, as in a bare chroot) the root file
+    // system is still listed.
     const auto text = ReadProcText("/proc/self/mountinfo", kMaxMountInfoBytes);
-    if (!text) {
-        return {};
-    }
-    return BuildDriveList(ParseMountInfo(*text), ReadDiskLabels(), WorkingDirectory());
+    return BuildDriveList(text ? ParseMountInfo(*text) : std::vector<MountInfoEntry>{},
+                          ReadDiskLabels(), WorkingDirectory(), ReadRootFileSystem());
 }
 
 bool LinuxPlatform::DrivesChanged() {

@@ -88,6 +88,48 @@ TEST(BuildDriveList, SelectsNothingWithoutRootOrHolder) {
     EXPECT_EQ(BuildDriveList(mounts, {}, "/data/x").workingDirectoryIndex, 0);
 }
 
+// A chroot's mount table shows only the mounts inside it, none on "/":
+// the root file system as stat() sees it stands in. /build is a bind mount
+// of the root's own device.
+class ChrootDrives : public ::testing::Test {
+  protected:
+    std::vector<MountInfoEntry> mounts_ = ParseMountInfo(Fixture("mountinfo-chroot.txt"));
+    RootFileSystem root_{{8, 2}, "sda2"};
+};
+
+TEST_F(ChrootDrives, ListsTheRootFileSystemTheTableDoesNotShow) {
+    const DriveList list = BuildDriveList(mounts_, {}, "/root/work", root_);
+    EXPECT_EQ(Texts(list), (std::vector<std::string>{"/ [sda2]", "/srv/data [sda3]"}));
+    EXPECT_EQ(list.entries[0].drive, "/");
+    EXPECT_EQ(list.workingDirectoryIndex, 0);
+
+    // The working directory still selects the mount holding it; on the
+    // bind mount of the root's device it selects "/".
+    EXPECT_EQ(BuildDriveList(mounts_, {}, "/srv/data/x", root_).workingDirectoryIndex, 1);
+    EXPECT_EQ(BuildDriveList(mounts_, {}, "/build/src", root_).workingDirectoryIndex, 0);
+}
+
+TEST_F(ChrootDrives, TheRootItemIsNamedLikeAnyOther) {
+    EXPECT_EQ(Texts(BuildDriveList(mounts_, {{{8, 2}, "system"}}, "/", root_))[0], "/ [system]");
+    // A device with no node (an overlay, a btrfs subvolume) shows its number.
+    EXPECT_EQ(Texts(BuildDriveList(mounts_, {}, "/", RootFileSystem{{0, 52}, ""}))[0], "/ [0:52]");
+}
+
+TEST_F(ChrootDrives, WithoutAnyMountTableOnlyTheRootIsListed) {
+    const DriveList list = BuildDriveList({}, {}, "/tmp", root_);
+    EXPECT_EQ(Texts(list), std::vector<std::string>{"/ [sda2]"});
+    EXPECT_EQ(list.workingDirectoryIndex, 0);
+    EXPECT_EQ(BuildDriveList({}, {}, "", root_).workingDirectoryIndex, 0);
+}
+
+// Where the table shows "/", it alone says what is there.
+TEST_F(DesktopDrives, TheRootFromStatChangesNothingWhereTheTableShowsRoot) {
+    const RootFileSystem otherRoot{{8, 99}, "sdz9"};
+    const DriveList list = BuildDriveList(mounts_, labels_, "/home/anna", otherRoot);
+    EXPECT_EQ(Texts(list), Texts(Build("/home/anna")));
+    EXPECT_EQ(list.workingDirectoryIndex, Build("/home/anna").workingDirectoryIndex);
+}
+
 TEST(BuildDriveList, ShortestMountPointOfADeviceStaysWhateverTheOrder) {
     const auto mounts = ParseMountInfo(
         "60 1 8:1 /a /srv/long/bind rw - ext4 /dev/sda1 rw\n"
