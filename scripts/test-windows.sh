@@ -56,6 +56,9 @@ cleanup() {
 }
 trap cleanup EXIT
 export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# Wine maps file names beyond ASCII through the locale: a UTF-8 one of its
+# own, so the stage passes where no LANG is set at all.
+export LANG=C.UTF-8 LC_ALL=C.UTF-8
 
 # Wine draws windows through X: the window tests get a screen of their own.
 . scripts/lib/private-display.sh
