@@ -118,6 +118,24 @@ class Platform {
     // A name inside a folder, joined with the system's separator; a folder
     // that already ends in one gets no second.
     virtual std::string JoinPath(const std::string& folder, const std::string& name) = 0;
+    // The user's own folders for this program, ending in the separator;
+    // empty where the system names none. Settings: $XDG_CONFIG_HOME/pulvik/
+    // (~/.config/pulvik/), %APPDATA%\Pulvik\. Data such as the user's own
+    // translations: $XDG_DATA_HOME/pulvik/ (~/.local/share/pulvik/),
+    // %APPDATA%\Pulvik\.
+    virtual std::string UserConfigDirectory() = 0;
+    virtual std::string UserDataDirectory() = 0;
+    // The install tree the program lies in: "<prefix>/" where the program
+    // is in <prefix>/bin/ with <prefix>/share/pulvik/ beside it; empty for
+    // a copy anywhere else (the build folder, an unpacked copy).
+    virtual std::string InstallPrefix() = 0;
+    virtual bool IsDirectory(const std::string& path) = 0;
+    // True when the user running the program may write the file, or make
+    // files in the folder, as the system judges it for that user.
+    virtual bool MayWrite(const std::string& path) = 0;
+    // Makes the folder and any folders above it that are missing, for the
+    // user alone. True when it is there afterwards.
+    virtual bool MakeDirectories(const std::string& path) = 0;
     // The whole content of a regular file of at most maxBytes; nothing when
     // the file is missing, not a regular file, unreadable or larger. Never
     // blocks on FIFOs or devices.

@@ -1,6 +1,7 @@
 #include "settings/ConfigFile.h"
 
 #include "settings/IniFile.h"
+#include "settings/SettingsPlaces.h"
 
 namespace pulvik {
 namespace {
@@ -9,24 +10,26 @@ const char* const kWindowSection = "window";
 
 }  // namespace
 
-std::string ProgramDirectory(Platform& platform) {
-    return platform.ProgramDirectory();
-}
-
 std::string ConfigFilePath(Platform& platform) {
-    return platform.JoinPath(platform.ProgramDirectory(), "config.ini");
+    return FindSettingsPlaces(platform).configFile;
 }
 
 StoredPosition ReadStoredPosition(Platform& platform) {
-    TIniFile ini(platform, ConfigFilePath(platform));
     StoredPosition position;
+    const std::string file = ConfigFilePath(platform);
+    if (file.empty()) return position;
+    TIniFile ini(platform, file);
     position.top = ini.ReadValue(kWindowSection, "Top");
     position.left = ini.ReadValue(kWindowSection, "Left");
     return position;
 }
 
 void SavePosition(Platform& platform, const std::string& topText, const std::string& leftText) {
-    TIniFile ini(platform, ConfigFilePath(platform));
+    const SettingsPlaces places = FindSettingsPlaces(platform);
+    if (places.configFile.empty()) throw EIniFileException("Unable to write to config.ini");
+    // An installed copy's first save makes the user's folder for it.
+    if (places.installed) platform.MakeDirectories(places.configFolder);
+    TIniFile ini(platform, places.configFile);
     ini.WriteStrings(kWindowSection, {{"Top", topText}, {"Left", leftText}});
 }
 

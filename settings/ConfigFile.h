@@ -1,4 +1,5 @@
-// config.ini beside the program: the window's stored position.
+// config.ini: the window's stored position, beside a portable copy or in the
+// user's own folder for an installed one (see SettingsPlaces.h).
 #pragma once
 
 #include <optional>
@@ -8,12 +9,9 @@
 
 namespace pulvik {
 
-// The program's own directory with a separator at its end, as the platform
-// gives it.
-std::string ProgramDirectory(Platform& platform);
-
-// Full name of config.ini, built afresh from the program's location at each
-// use, so the working directory never matters.
+// Full name of the config.ini the position lives in, built afresh from the
+// program's location at each use, so the working directory never matters.
+// Empty where an installed copy finds no folder of the user's.
 std::string ConfigFilePath(Platform& platform);
 
 // The position texts as stored; nothing where the file, section or key is

@@ -1,10 +1,12 @@
 #include "settings/LanguageFile.h"
 
 #include <optional>
+#include <vector>
 
 #include "settings/ConfigFile.h"
 #include "settings/IniFile.h"
 #include "settings/IniText.h"
+#include "settings/SettingsPlaces.h"
 
 namespace pulvik {
 
@@ -41,21 +43,47 @@ bool IsSafeLanguageCode(const std::string& code) {
     return code.find_first_of(std::string("/\\\0", 3)) == std::string::npos;
 }
 
+// Where <code>.ini is looked for, in order; none for a code that could
+// reach outside the folders.
+std::vector<std::string> LanguageFileCandidates(Platform& platform, const SettingsPlaces& places,
+                                                const std::string& code) {
+    std::vector<std::string> paths;
+    if (!IsSafeLanguageCode(code)) return paths;
+    for (const std::string& folder : places.languageFolders)
+        paths.push_back(platform.JoinPath(folder, code + ".ini"));
+    return paths;
+}
+
+// about/Lang from the first file that has it.
+std::string LanguageCode(Platform& platform, const SettingsPlaces& places) {
+    std::vector<std::string> files;
+    if (!places.configFile.empty()) files.push_back(places.configFile);
+    files.insert(files.end(), places.moreLanguageCodeFiles.begin(),
+                 places.moreLanguageCodeFiles.end());
+    for (const std::string& file : files) {
+        if (auto code = TIniFile(platform, file).ReadValue("about", "Lang")) return *code;
+    }
+    return kMissingLanguageCode;
+}
+
 }  // namespace
 
 std::string LanguageFilePath(Platform& platform, const std::string& code) {
-    if (!IsSafeLanguageCode(code)) return "";
-    const std::string folder = platform.JoinPath(platform.ProgramDirectory(), "lang");
-    return platform.JoinPath(folder, code + ".ini");
+    std::vector<std::string> paths =
+        LanguageFileCandidates(platform, FindSettingsPlaces(platform), code);
+    return paths.empty() ? "" : paths.front();
 }
 
 LanguageTick ReadLanguageTick(Platform& platform) {
+    const SettingsPlaces places = FindSettingsPlaces(platform);
     LanguageTick tick;
-    tick.langCode = TIniFile(platform, ConfigFilePath(platform))
-                        .ReadString("about", "Lang", kMissingLanguageCode);
+    tick.langCode = LanguageCode(platform, places);
 
-    std::string path = LanguageFilePath(platform, tick.langCode);
-    std::optional<DecodedText> file = path.empty() ? std::nullopt : LoadIniText(platform, path);
+    std::optional<DecodedText> file;
+    for (const std::string& path : LanguageFileCandidates(platform, places, tick.langCode)) {
+        file = LoadIniText(platform, path);
+        if (file) break;
+    }
     for (std::size_t row = 0; row < kLanguageKeys.size(); ++row) {
         std::optional<std::string> value;
         if (file)

@@ -59,13 +59,14 @@ struct LanguageTick {
 extern const char* const kMissingLanguageCode;  // "Fejl"
 extern const char* const kMissingLanguageText;  // "LangFejl"
 
-// <program directory>/lang/<code>.ini, or the empty text (a name no file
-// has) for a code that could reach outside lang/: one holding "/", "\" or
-// NUL, or "." or "..".
+// The first place <code>.ini is looked for (lang/ beside a portable copy),
+// or the empty text (a name no file has) for a code that could reach
+// outside the language folders: one holding "/", "\" or NUL, or "." or "..".
 std::string LanguageFilePath(Platform& platform, const std::string& code);
 
-// Reads about/Lang of config.ini, then each row of the language file once,
-// the language file itself read once.
+// Reads about/Lang (from the first config.ini that has it), then each row
+// of the language file (from the first folder that has it), the language
+// file itself read once.
 LanguageTick ReadLanguageTick(Platform& platform);
 
 }  // namespace pulvik

@@ -327,6 +327,23 @@ bool ReplaceFile(const std::string& path, const std::string& content) {
                     [&content](const std::string&) { return content; });
 }
 
+bool MayWrite(const std::string& path) {
+    struct stat info;
+    if (::stat(path.c_str(), &info) != 0) return false;
+    if (S_ISDIR(info.st_mode)) return ::access(path.c_str(), W_OK | X_OK) == 0;
+    return MayWrite(path, info);
+}
+
+bool MakeDirectories(const std::string& path) {
+    std::string folder = path;
+    while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+    if (folder.empty()) return false;
+    struct stat info;
+    if (::stat(folder.c_str(), &info) == 0) return S_ISDIR(info.st_mode);
+    if (!MakeDirectories(DirectoryOf(folder))) return false;
+    return ::mkdir(folder.c_str(), 0700) == 0 || errno == EEXIST;
+}
+
 std::string TemporaryPrefix(const std::string& baseName) {
     return "." + baseName + ".pulvik-save-";
 }

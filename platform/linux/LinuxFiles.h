@@ -33,6 +33,14 @@ bool EditFile(const std::string& path, std::size_t maxBytes, const FileChange& c
 // Replaces the file's whole content; EditFile without a size limit.
 bool ReplaceFile(const std::string& path, const std::string& content);
 
+// True when the real user may write the file (one with no write bit at all
+// counts as read-only, also for root) or make files in the folder.
+bool MayWrite(const std::string& path);
+
+// Makes the folder and the missing folders above it, each readable by the
+// user alone. True when the folder is there afterwards.
+bool MakeDirectories(const std::string& path);
+
 // The name a save's temporary file gets beside the file it replaces, less
 // its six random characters: ".config.ini.pulvik-save-".
 std::string TemporaryPrefix(const std::string& baseName);

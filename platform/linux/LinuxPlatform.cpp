@@ -1,5 +1,6 @@
 #include "platform/linux/LinuxPlatform.h"
 
+#include <pwd.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -8,6 +9,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
 #include <ctime>
 #include <memory>
 
@@ -238,6 +240,56 @@ std::string LinuxPlatform::ProgramDirectory() {
 std::string LinuxPlatform::JoinPath(const std::string& folder, const std::string& name) {
     if (folder.empty() || folder.back() == '/') return folder + name;
     return folder + "/" + name;
+}
+
+namespace {
+
+// A base folder of the XDG kind: the variable where it names an absolute
+// path, else the fallback under the home folder.
+std::string XdgFolder(const char* variable, const char* underHome) {
+    const char* set = std::getenv(variable);
+    if (set != nullptr && set[0] == '/') return std::string(set) + "/pulvik/";
+    const char* home = std::getenv("HOME");
+    std::string homeFolder = home != nullptr && home[0] == '/' ? home : "";
+    if (homeFolder.empty()) {
+        if (const passwd* user = getpwuid(getuid()); user != nullptr && user->pw_dir != nullptr)
+            homeFolder = user->pw_dir;
+    }
+    if (homeFolder.empty() || homeFolder[0] != '/') return "";
+    return homeFolder + "/" + underHome + "/pulvik/";
+}
+
+}  // namespace
+
+std::string LinuxPlatform::UserConfigDirectory() {
+    return XdgFolder("XDG_CONFIG_HOME", ".config");
+}
+
+std::string LinuxPlatform::UserDataDirectory() {
+    return XdgFolder("XDG_DATA_HOME", ".local/share");
+}
+
+std::string LinuxPlatform::InstallPrefix() {
+    const std::string bin = "/bin/";
+    const std::string folder = ProgramDirectory();
+    if (folder.size() <= bin.size() ||
+        folder.compare(folder.size() - bin.size(), bin.size(), bin) != 0)
+        return "";
+    const std::string prefix = folder.substr(0, folder.size() - bin.size() + 1);
+    return IsDirectory(prefix + "share/pulvik") ? prefix : "";
+}
+
+bool LinuxPlatform::IsDirectory(const std::string& path) {
+    struct stat info;
+    return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+bool LinuxPlatform::MayWrite(const std::string& path) {
+    return linuxfiles::MayWrite(path);
+}
+
+bool LinuxPlatform::MakeDirectories(const std::string& path) {
+    return linuxfiles::MakeDirectories(path);
 }
 
 std::optional<std::string> LinuxPlatform::ReadFile(const std::string& path, std::size_t maxBytes) {

@@ -319,6 +319,51 @@ bool ReplaceFile(const std::string& path, const std::string& content) {
                     [&content](const std::string&) { return content; });
 }
 
+std::string UserAppDataFolder(const std::string& name) {
+    const wchar_t* appData = _wgetenv(L"APPDATA");
+    if (appData == nullptr || appData[0] == L'\0') return "";
+    std::string folder = Utf8FromWide(appData);
+    if (folder.back() != '\\' && folder.back() != '/') folder += '\\';
+    return folder + name + "\\";
+}
+
+bool IsDirectory(const std::string& path) {
+    const DWORD attributes = GetFileAttributesW(WidePath(path).c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+bool MayWrite(const std::string& path) {
+    const std::wstring wide = WidePath(path);
+    const DWORD attributes = GetFileAttributesW(wide.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) return false;
+    if (attributes & FILE_ATTRIBUTE_DIRECTORY) {
+        std::wstring probe = wide;
+        if (probe.back() != L'\\' && probe.back() != L'/') probe += L'\\';
+        probe += L".pulvik-write-check-" + std::to_wstring(GetCurrentProcessId());
+        FileHandle made(CreateFileW(probe.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                    FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr));
+        return made.valid();
+    }
+    if (attributes & FILE_ATTRIBUTE_READONLY) return false;
+    FileHandle file(CreateFileW(wide.c_str(), GENERIC_WRITE, kShareAll, nullptr, OPEN_EXISTING,
+                                FILE_ATTRIBUTE_NORMAL, nullptr));
+    return file.valid();
+}
+
+bool MakeDirectories(const std::string& path) {
+    std::string folder = path;
+    while (folder.size() > 1 && (folder.back() == '\\' || folder.back() == '/')) folder.pop_back();
+    if (folder.empty()) return false;
+    if (IsDirectory(folder)) return true;
+    const std::size_t slash = folder.find_last_of("\\/");
+    if (slash != std::string::npos && slash > 0 && folder[slash - 1] != ':' &&
+        !MakeDirectories(folder.substr(0, slash))) {
+        return false;
+    }
+    return CreateDirectoryW(WidePath(folder).c_str(), nullptr) ||
+           GetLastError() == ERROR_ALREADY_EXISTS;
+}
+
 void SetWriteFaultHook(std::function<bool(WriteStep)> hook) {
     FaultHook() = std::move(hook);
 }

@@ -35,6 +35,22 @@ bool EditFile(const std::string& path, std::size_t maxBytes, const FileChange& c
 // Replaces the file's whole content; EditFile without a size limit.
 bool ReplaceFile(const std::string& path, const std::string& content);
 
+// The user's roaming application-data folder with the given folder in it
+// and a separator at its end ("C:\Users\x\AppData\Roaming\Pulvik\");
+// empty where the system names none.
+std::string UserAppDataFolder(const std::string& name);
+
+bool IsDirectory(const std::string& path);
+
+// True when the user may write the file (not read-only, and it opens for
+// writing) or make a file in the folder (one is made and removed again):
+// Windows' own answer for this user, whatever the file's rights say.
+bool MayWrite(const std::string& path);
+
+// Makes the folder and the missing folders above it. True when it is there
+// afterwards.
+bool MakeDirectories(const std::string& path);
+
 // The steps of a write, for tests that fail it at a chosen step.
 enum class WriteStep { CreateTemporary, WriteTemporary, FlushTemporary, Replace, RewriteInPlace };
 

@@ -224,6 +224,38 @@ std::string WindowsPlatform::JoinPath(const std::string& folder, const std::stri
     return folder + "\\" + name;
 }
 
+// Settings and the user's own translations both live in the roaming
+// application-data folder.
+std::string WindowsPlatform::UserConfigDirectory() {
+    return windowsfiles::UserAppDataFolder("Pulvik");
+}
+
+std::string WindowsPlatform::UserDataDirectory() {
+    return windowsfiles::UserAppDataFolder("Pulvik");
+}
+
+std::string WindowsPlatform::InstallPrefix() {
+    const std::string bin = "\\bin\\";
+    const std::string folder = ProgramDirectory();
+    if (folder.size() <= bin.size() ||
+        folder.compare(folder.size() - bin.size(), bin.size(), bin) != 0)
+        return "";
+    const std::string prefix = folder.substr(0, folder.size() - bin.size() + 1);
+    return IsDirectory(prefix + "share\\pulvik") ? prefix : "";
+}
+
+bool WindowsPlatform::IsDirectory(const std::string& path) {
+    return windowsfiles::IsDirectory(path);
+}
+
+bool WindowsPlatform::MayWrite(const std::string& path) {
+    return windowsfiles::MayWrite(path);
+}
+
+bool WindowsPlatform::MakeDirectories(const std::string& path) {
+    return windowsfiles::MakeDirectories(path);
+}
+
 std::optional<std::string> WindowsPlatform::ReadFile(const std::string& path,
                                                      std::size_t maxBytes) {
     return windowsfiles::ReadFile(path, maxBytes);

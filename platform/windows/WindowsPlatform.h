@@ -44,6 +44,12 @@ class WindowsPlatform : public Platform {
     std::string ProgramPath() override;
     std::string ProgramDirectory() override;
     std::string JoinPath(const std::string& folder, const std::string& name) override;
+    std::string UserConfigDirectory() override;
+    std::string UserDataDirectory() override;
+    std::string InstallPrefix() override;
+    bool IsDirectory(const std::string& path) override;
+    bool MayWrite(const std::string& path) override;
+    bool MakeDirectories(const std::string& path) override;
     std::optional<std::string> ReadFile(const std::string& path, std::size_t maxBytes) override;
     bool EditFile(const std::string& path, std::size_t maxBytes, const FileChange& change) override;
 

@@ -10,6 +10,7 @@
 #include "app/PulvikUnit1.h"
 #include "format/NumberPattern.h"
 #include "settings/ConfigFile.h"
+#include "settings/LanguageFile.h"
 #include "support/FakePlatform.h"
 #include "support/TestApplication.h"
 
@@ -22,7 +23,7 @@ class MainWindowTest : public testing::Test {
 
     std::string ConfigPath() { return ConfigFilePath(fake); }
     std::string LanguagePath(const std::string& code) {
-        return ProgramDirectory(fake) + "lang/" + code + ".ini";
+        return LanguageFilePath(fake, code);
     }
 
   private:

@@ -54,6 +54,14 @@ class FakePlatform : public Platform {
     std::map<std::string, std::int64_t> diskSize{{"/", 80023252992}};
     std::map<std::string, std::int64_t> diskFree{{"/", 20401094656}};
     std::string programPath = "/opt/pulvik/pulvik";
+    // Where the user's own settings and data go, the install tree (empty:
+    // none, a portable copy), the folders there are, and the paths the user
+    // may not write.
+    std::string userConfigDirectory = "/home/user/.config/pulvik/";
+    std::string userDataDirectory = "/home/user/.local/share/pulvik/";
+    std::string installPrefix;
+    std::set<std::string> directories;
+    std::set<std::string> readOnlyPaths;
     std::map<std::string, std::string> files;
     bool failWrites = false;
     // Paths where something unreadable stands (a directory, a huge file).
@@ -123,6 +131,16 @@ class FakePlatform : public Platform {
         return it == diskFree.end() ? -1 : it->second;
     }
     std::string ProgramPath() override { return programPath; }
+    std::string UserConfigDirectory() override { return userConfigDirectory; }
+    std::string UserDataDirectory() override { return userDataDirectory; }
+    std::string InstallPrefix() override { return installPrefix; }
+    bool IsDirectory(const std::string& path) override { return directories.count(path) > 0; }
+    bool MayWrite(const std::string& path) override { return readOnlyPaths.count(path) == 0; }
+    bool MakeDirectories(const std::string& path) override {
+        calls.push_back("MakeDirectories " + path);
+        directories.insert(path);
+        return !failWrites;
+    }
     // Paths as on Linux, so the same tests run on every system.
     std::string ProgramDirectory() override {
         const std::size_t last = programPath.find_last_of('/');

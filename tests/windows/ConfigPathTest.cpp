@@ -12,14 +12,18 @@
 namespace pulvik {
 namespace {
 
-// The real backend with the program placed where a test says.
+// The real backend with the program placed where a test says, in a folder
+// the user may write (a portable copy) unless the test says otherwise.
 class ProgramAt : public WindowsPlatform {
   public:
-    explicit ProgramAt(std::string path) : path_(std::move(path)) {}
+    explicit ProgramAt(std::string path, bool writable = true)
+        : path_(std::move(path)), writable_(writable) {}
     std::string ProgramPath() override { return path_; }
+    bool MayWrite(const std::string&) override { return writable_; }
 
   private:
     std::string path_;
+    bool writable_;
 };
 
 TEST(ConfigPathTest, LiesInTheProgramsFolder) {
@@ -37,6 +41,16 @@ TEST(ConfigPathTest, LiesInTheProgramsFolder) {
         EXPECT_EQ(ConfigFilePath(platform), folder + "config.ini") << program;
         EXPECT_EQ(LanguageFilePath(platform, "da"), folder + "lang\\da.ini") << program;
     }
+}
+
+// A copy the user cannot write beside (Program Files) keeps the user's
+// settings under %APPDATA%.
+TEST(ConfigPathTest, AnInstalledCopyKeepsTheSettingsInTheUsersAppData) {
+    ProgramAt platform("C:\\Program Files\\Pulvik\\pulvik.exe", false);
+    const std::string appData = platform.UserConfigDirectory();
+    ASSERT_FALSE(appData.empty());
+    EXPECT_EQ(appData.substr(appData.size() - 8), "\\Pulvik\\");
+    EXPECT_EQ(ConfigFilePath(platform), appData + "config.ini");
 }
 
 TEST(ConfigPathTest, JoinPathPutsOneSeparatorBetween) {
