@@ -45,6 +45,16 @@ for exe in $programs64 $programs32; do
     check_dlls "$exe" || failed=1
 done
 [ $failed = 0 ] && echo "only Windows' own DLLs"
+echo "== the programs' manifests"
+for exe in build-win64/pulvik.exe build-win32/pulvik.exe; do
+    [ -f "$exe" ] || continue
+    # Runs as the invoking user; no supportedOS entry that would change what
+    # the version query answers.
+    if ! grep -aq 'level="asInvoker"' "$exe" || grep -aq 'supportedOS' "$exe"; then
+        echo "FAIL: $exe lacks the asInvoker manifest"
+        failed=1
+    fi
+done
 
 prefix=$(mktemp -d /tmp/pulvik-wine.XXXXXX)
 logs=$(mktemp -d /tmp/pulvik-wine-logs.XXXXXX)
