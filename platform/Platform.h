@@ -51,6 +51,8 @@ struct DriveEntry {
     std::string drive;
     // The list item: "/home [data]", "C: [SYSTEM]".
     std::string text;
+    // The file system's label ("SANDISK 32GB"); empty where it has none.
+    std::string label;
 };
 
 struct DriveList {

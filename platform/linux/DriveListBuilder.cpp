@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <string>
 
 #include "platform/linux/FileSystemTypes.h"
@@ -34,11 +35,17 @@ bool IsShorterMountPoint(const MountInfoEntry& a, const MountInfoEntry& b) {
     return a.mountPoint < b.mountPoint;
 }
 
-// One mount per device: bind mounts show the same space again.
-std::vector<const MountInfoEntry*> ListedMounts(const std::vector<const MountInfoEntry*>& visible) {
+// One mount per device: bind mounts show the same space again. The
+// system's own mounts are left out, except the devices in kept (those of
+// "/" and of the working directory, which are always listed).
+std::vector<const MountInfoEntry*> ListedMounts(const std::vector<const MountInfoEntry*>& visible,
+                                                const std::set<DeviceNumber>& kept) {
     std::map<DeviceNumber, const MountInfoEntry*> byDevice;
     for (const MountInfoEntry* mount : visible) {
         if (!IsListedFileSystem(mount->fileSystemType)) {
+            continue;
+        }
+        if (IsSystemMountPoint(mount->mountPoint) && kept.count(mount->device) == 0) {
             continue;
         }
         const MountInfoEntry*& kept = byDevice[mount->device];
@@ -64,13 +71,18 @@ std::string BaseName(const std::string& source) {
     return source.substr(slash + 1);
 }
 
+// The file system's label; empty where it has none.
+std::string LabelOf(const MountInfoEntry& mount, const DiskLabels& labels) {
+    const auto label = labels.find(mount.device);
+    return label != labels.end() ? label->second : std::string();
+}
+
 std::string ItemName(const MountInfoEntry& mount, const DiskLabels& labels) {
     if (IsNetworkFileSystem(mount.fileSystemType)) {
         return mount.source;
     }
-    const auto label = labels.find(mount.device);
-    if (label != labels.end() && !label->second.empty()) {
-        return label->second;
+    if (std::string label = LabelOf(mount, labels); !label.empty()) {
+        return label;
     }
     const std::string name = BaseName(mount.source);
     return name.empty() ? mount.fileSystemType : name;
@@ -146,11 +158,18 @@ DriveList BuildDriveList(const std::vector<MountInfoEntry>& mounts, const DiskLa
                          const std::optional<RootFileSystem>& root) {
     const auto withRoot = WithRoot(mounts, root);
     const auto visible = VisibleMounts(withRoot);
-    const auto listed = ListedMounts(visible);
+    std::set<DeviceNumber> kept;
+    for (std::string_view path : {std::string_view("/"), workingDirectory}) {
+        if (const MountInfoEntry* holder = MountHolding(visible, path)) {
+            kept.insert(holder->device);
+        }
+    }
+    const auto listed = ListedMounts(visible, kept);
     DriveList list;
     for (const MountInfoEntry* mount : listed) {
-        list.entries.push_back(
-            {mount->mountPoint, mount->mountPoint + " [" + ItemName(*mount, labels) + "]"});
+        list.entries.push_back({mount->mountPoint,
+                                mount->mountPoint + " [" + ItemName(*mount, labels) + "]",
+                                LabelOf(*mount, labels)});
     }
     list.workingDirectoryIndex = WorkingDirectoryIndex(visible, listed, workingDirectory);
     return list;

@@ -29,7 +29,25 @@ bool Contains(const std::string_view (&types)[N], std::string_view type) {
     return std::find(std::begin(types), std::end(types), type) != std::end(types);
 }
 
+// The path is the folder itself or lies under it.
+bool IsAtOrUnder(std::string_view path, std::string_view folder) {
+    return path.substr(0, folder.size()) == folder &&
+           (path.size() == folder.size() || path[folder.size()] == '/');
+}
+
 }  // namespace
+
+bool IsSystemMountPoint(std::string_view mountPoint) {
+    if (IsAtOrUnder(mountPoint, "/run/media") && mountPoint.size() > 10) {
+        return false;
+    }
+    for (std::string_view folder : {"/dev", "/proc", "/sys", "/run"}) {
+        if (IsAtOrUnder(mountPoint, folder)) {
+            return true;
+        }
+    }
+    return false;
+}
 
 bool IsListedFileSystem(std::string_view type) {
     return !Contains(kUnlistedTypes, type);

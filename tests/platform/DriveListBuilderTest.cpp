@@ -34,15 +34,45 @@ TEST_F(DesktopDrives, ListsWhatDfShowsOncePerDevice) {
     EXPECT_EQ(Texts(list), (std::vector<std::string>{
                                "/ [system]",
                                "/boot/efi [vda3]",
-                               "/dev [udev]",
                                "/home [vda2]",
                                "/media/usb stick [USB STICK]",
                                "/mnt/nfs [fileserver:/export/home]",
                                "/mnt/stack [scratch]",
                                "/mnt/win share [//nas/Public Files]",
-                               "/run [tmpfs]",
                            }));
-    EXPECT_EQ(list.entries[4].drive, "/media/usb stick");
+    EXPECT_EQ(list.entries[3].drive, "/media/usb stick");
+    EXPECT_EQ(list.entries[3].label, "USB STICK");
+}
+
+// The system's own mounts under /dev, /sys and /run are left out; removable
+// media under /run/media/ and a folder merely named like them stay.
+class SystemMounts : public ::testing::Test {
+  protected:
+    std::vector<MountInfoEntry> mounts_ = ParseMountInfo(Fixture("mountinfo-system-mounts.txt"));
+    DiskLabels labels_{{{8, 17}, "SANDISK 32GB"}};
+};
+
+TEST_F(SystemMounts, LeavesOutTheSystemsOwnMounts) {
+    const DriveList list = BuildDriveList(mounts_, labels_, "/home/tester");
+    EXPECT_EQ(Texts(list), (std::vector<std::string>{
+                               "/ [vda1]",
+                               "/home [vda2]",
+                               "/run/media/tester/SANDISK 32GB [SANDISK 32GB]",
+                               "/runner [vdb1]",
+                               "/tmp [tmpfs]",
+                           }));
+    EXPECT_EQ(list.entries[1].label, "");
+    EXPECT_EQ(list.entries[2].label, "SANDISK 32GB");
+}
+
+// The file system the program was started in is listed wherever it is.
+TEST_F(SystemMounts, KeepsTheWorkingDirectorysFileSystem) {
+    const DriveList list = BuildDriveList(mounts_, labels_, "/run/user/1000/doc");
+    ASSERT_GE(list.workingDirectoryIndex, 0);
+    EXPECT_EQ(list.entries[list.workingDirectoryIndex].drive, "/run/user/1000");
+    EXPECT_EQ(list.entries.size(), 6u);
+    const DriveList onShm = BuildDriveList(mounts_, labels_, "/dev/shm");
+    EXPECT_EQ(onShm.entries[onShm.workingDirectoryIndex].drive, "/dev/shm");
 }
 
 struct WorkingDirectoryCase {

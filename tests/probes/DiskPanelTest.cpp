@@ -76,5 +76,43 @@ TEST_F(DiskPanelTest, DriveCaptionNamesTheDrive) {
     EXPECT_EQ(DriveCaption("", "/"), " /");
 }
 
+// A face in which every character is 6 pixels wide.
+int SixPixelsEach(const std::string& text) {
+    int characters = 0;
+    for (unsigned char byte : text) characters += (byte & 0xC0) != 0x80;
+    return 6 * characters;
+}
+
+struct FittingCase {
+    const char* drive;
+    const char* label;
+    int room;
+    const char* caption;
+};
+
+TEST(FittingDriveCaption, NamesTheDriveSoThatTheCaptionFits) {
+    const FittingCase cases[] = {
+        // The mount point where it fits, even when a label is at hand.
+        {"/", "", 120, "på drev /"},
+        {"/home", "data", 120, "på drev /home"},
+        {"/media/tester/SANDISK 32GB", "", 204, "på drev /media/tester/SANDISK 32GB"},
+        // Else the label, or the last part of the mount point.
+        {"/media/tester/SANDISK 32GB", "", 123, "på drev SANDISK 32GB"},
+        {"/media/tester/SANDISK 32GB", "STICK", 123, "på drev STICK"},
+        // Still too wide: cut in the middle, the extra character in front.
+        {"/srv/a/very-long-folder-name", "", 123, "på drev very-l…-name"},
+        {"/media/tester/x", "A LABEL FAR TOO LONG TO FIT", 123, "på drev A LABE…O FIT"},
+        // Letters beyond ASCII are never cut in half.
+        {"/mnt/æøåæøåæøåæøåæøåæøå", "", 90, "på drev æøå…æøå"},
+        // Not even one character fits.
+        {"/mnt/abcdef", "", 55, "på drev …"},
+    };
+    for (const FittingCase& c : cases) {
+        EXPECT_EQ(FittingDriveCaption("på drev", c.drive, c.label, c.room, SixPixelsEach),
+                  c.caption)
+            << c.drive << " in " << c.room;
+    }
+}
+
 }  // namespace
 }  // namespace pulvik
