@@ -94,10 +94,22 @@ void TPulvikFrm::CreateLayout() {
     KB2.Create("KB2", "KB");
     MB2.Create("MB2", "MB");
     GB2.Create("GB2", "GB");
+    // Each unit menu marks the unit in use.
+    for (TMenuItem* unit : {&B1, &KB1, &MB1, &GB1, &B2, &B3, &KB2, &MB2, &GB2})
+        unit->SetRadioItem(true);
     BytePopupMenu.Create("BytePopupMenu", {&B1, &KB1, &MB1, &GB1, &B2});
     RamPopMenu.Create("RamPopMenu", {&B3, &KB2, &MB2, &GB2});
     HDDGroupBox.SetPopupMenu(&BytePopupMenu);
     RamGroupBox.SetPopupMenu(&RamPopMenu);
+
+    // For the keyboard: the drive list (whose menu is the disk box's), the
+    // two boxes with their unit menus and the clock's button.
+    SetTabOrder({&DriveBox, &HDDGroupBox, &RamGroupBox, &SBtnCPU});
+    // Screen readers name each gauge by the caption above it.
+    LedigGauge.SetAccessibleLabel(LblFri);
+    BrugtGauge.SetAccessibleLabel(LblBrugt);
+    RamFriG.SetAccessibleLabel(LblRAMFree);
+    RamibrugG.SetAccessibleLabel(LblRAMUse);
 
     WinUpTimer1.Create("WinUpTimer1", 500);
     ByteTimer.Create("ByteTimer");

@@ -67,6 +67,8 @@ void TPulvikFrm::FormCreate() {
     LblOS.SetCaption(OperatingSystemText(platform_.Identity()));
     DiskFormat = "GB";
     RamFormat = "MB";
+    GB1.SetChecked(true);
+    MB2.SetChecked(true);
     ReadPosition();
 }
 
@@ -200,30 +202,39 @@ void TPulvikFrm::ConfigSBtnClick() {
 
 void TPulvikFrm::B1Click() {
     DiskFormat = "B";
+    B1.SetChecked(true);
 }
 void TPulvikFrm::KB1Click() {
     DiskFormat = "KB";
+    KB1.SetChecked(true);
 }
 void TPulvikFrm::MB1Click() {
     DiskFormat = "MB";
+    MB1.SetChecked(true);
 }
 void TPulvikFrm::GB1Click() {
     DiskFormat = "GB";
+    GB1.SetChecked(true);
 }
 void TPulvikFrm::B2Click() {
     DiskFormat = "TB";
+    B2.SetChecked(true);
 }
 void TPulvikFrm::B3Click() {
     RamFormat = "B";
+    B3.SetChecked(true);
 }
 void TPulvikFrm::KB2Click() {
     RamFormat = "KB";
+    KB2.SetChecked(true);
 }
 void TPulvikFrm::MB2Click() {
     RamFormat = "MB";
+    MB2.SetChecked(true);
 }
 void TPulvikFrm::GB2Click() {
     RamFormat = "GB";
+    GB2.SetChecked(true);
 }
 
 }  // namespace pulvik

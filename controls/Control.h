@@ -15,6 +15,9 @@ struct NativeControl;
 void DeleteNative(NativeControl* native);
 class TPopupMenu;
 
+// The keys the controls act on themselves; the toolkit keeps the others.
+enum class TKey { Tab, BackTab, Space, Enter, ContextMenu, Other };
+
 class TControl {
   public:
     TControl();
@@ -53,6 +56,21 @@ class TControl {
 
     bool Created() const { return native_ != nullptr; }
 
+    // The keyboard focus. Only a key moves it (see TForm::SetTabOrder);
+    // the focus mark shows once a key has moved it in this window.
+    bool Focused() const;
+    bool FocusMarkShown() const;
+    // The backend reports a key pressed while the control has the focus;
+    // true when the control acted on it. Tab and Shift+Tab move the focus,
+    // Shift+F10 and the Menu key open the context menu.
+    virtual bool KeyPressed(TKey key);
+    // Opens the context menu as the keyboard does: at the control's middle.
+    void OpenContextMenuFromKeyboard();
+
+    // The label whose caption names this control for screen readers.
+    void SetAccessibleLabel(TControl& label);
+    const TControl* AccessibleLabel() const { return accessibleLabel_; }
+
   protected:
     // Called by each kind's Create once its native object exists, which the
     // control owns from then on.
@@ -61,6 +79,8 @@ class TControl {
     // The kind shows a new caption (and resizes itself where it does).
     virtual void CaptionChanged() {}
     virtual void FontChanged() {}
+    // The caption of the label that names this control has changed.
+    virtual void AccessibleLabelChanged() {}
     NativeControl& Native() const { return *native_; }
     // Moves and sizes a control inside its parent.
     void NativeSetBounds(const TBounds& bounds);
@@ -71,12 +91,22 @@ class TControl {
     // Native hooks of Attach and SetFont.
     void NativePlace(const TBounds& bounds);
     void NativeSetFont();
+    // Native hooks of the focus: give it to the control (byKey: as a key
+    // does), ask whether it has it, let Tab stop at it, and the control's
+    // place on the screen.
+    void NativeSetFocus(bool byKey);
+    bool NativeFocused() const;
+    void NativeTakeTabStop();
+    TBounds NativeScreenBounds() const;
+    friend class TForm;
 
     std::string name_;
     TControl* parent_ = nullptr;
     std::string caption_;
     TFont font_;
     TPopupMenu* popupMenu_ = nullptr;
+    TControl* accessibleLabel_ = nullptr;  // the label naming this control
+    TControl* labelFor_ = nullptr;         // the control this one names
     NativePtr<NativeControl> native_;
 };
 

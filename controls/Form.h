@@ -2,6 +2,8 @@
 // the screen; the size given is that of the client area.
 #pragma once
 
+#include <vector>
+
 #include "controls/Control.h"
 
 namespace pulvik {
@@ -36,6 +38,15 @@ class TForm : public TControl {
     int LastLeft() const;
     int LastTop() const;
 
+    // The controls Tab and Shift+Tab visit, in this order, going round;
+    // the first has the focus from the start.
+    void SetTabOrder(std::vector<TControl*> order);
+    // Moves the focus to the next (or previous) control of the tab order
+    // that is visible and enabled; from then on the focused control shows
+    // its focus mark. False where there is none to move to.
+    bool FocusNext(bool forward);
+    bool FocusMarksShown() const { return focusMarksShown_; }
+
     TNotifyEvent OnCreate;
     TCloseEvent OnClose;
 
@@ -46,6 +57,9 @@ class TForm : public TControl {
     // A request to close, from the user or Close: runs OnClose and tells
     // whether the window goes; a closing main window ends the run loop.
     bool CloseRequested();
+
+    std::vector<TControl*> tabOrder_;
+    bool focusMarksShown_ = false;
 };
 
 }  // namespace pulvik

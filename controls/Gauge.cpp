@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "controls/AccelText.h"
+
 namespace pulvik {
 
 void TGauge::Create(TControl& parent, const std::string& name, const TBounds& bounds,
@@ -23,6 +25,19 @@ void TGauge::SetProgress(int progress) {
 
 std::string TGauge::PercentText() const {
     return std::to_string(progress_) + "%";
+}
+
+std::string TGauge::AccessibleName() const {
+    std::string caption =
+        AccessibleLabel() ? ParseAccelText(AccessibleLabel()->Caption()).shown : "";
+    while (!caption.empty() && caption.back() == ' ') caption.pop_back();
+    if (!caption.empty() && caption.back() == ':') caption.pop_back();
+    if (caption.empty()) return PercentText();
+    return caption + ": " + PercentText();
+}
+
+void TGauge::AccessibleLabelChanged() {
+    if (Created()) NativeShowAccessibleName();
 }
 
 }  // namespace pulvik

@@ -18,12 +18,20 @@ class TGauge : public TControl {
     const TColor& BackColor() const { return backColor_; }
     // The percentage as the gauge draws it, "75%".
     std::string PercentText() const;
+    // What a screen reader reads: the caption of the label naming the
+    // gauge without its ":", then ": " and the percentage drawn ("Ram i
+    // brug: 75%"); the percentage alone where no label names it.
+    std::string AccessibleName() const;
+
+  protected:
+    void AccessibleLabelChanged() override;
 
   private:
     // Native hooks: make the widget, and show a new Progress.
     void NativeCreate(TControl& parent, const std::string& name, const TBounds& bounds,
                       const TFont& font);
     void NativeShowProgress();
+    void NativeShowAccessibleName();
     int progress_ = 0;
     TColor foreColor_;
     TColor backColor_;

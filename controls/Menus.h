@@ -11,6 +11,7 @@ namespace pulvik {
 
 struct NativeMenu;
 void DeleteNative(NativeMenu* native);
+class TPopupMenu;
 
 class TMenuItem {
   public:
@@ -24,9 +25,20 @@ class TMenuItem {
     // Runs OnClick as a choice from the menu would.
     void Click();
 
+    // A radio item shows its check as a round mark, and checking it clears
+    // the other radio items of its menu. Set before the menu is made.
+    bool RadioItem() const { return radioItem_; }
+    void SetRadioItem(bool radioItem) { radioItem_ = radioItem; }
+    bool Checked() const { return checked_; }
+    void SetChecked(bool checked);
+
   private:
+    friend class TPopupMenu;
     std::string name_;
     std::string caption_;
+    bool radioItem_ = false;
+    bool checked_ = false;
+    TPopupMenu* menu_ = nullptr;  // the menu the item is in
 };
 
 class TPopupMenu {
@@ -45,13 +57,17 @@ class TPopupMenu {
     static TPopupMenu* Open();
 
   private:
+    friend class TMenuItem;
+    friend struct NativeAccess;  // each backend's way to the native side
     // Which menu is open: the backend reports the menu's opening and
     // closing, and the item chosen in it.
     void Opened();
     void Closed();
     void Chosen(std::size_t index);
-    // Native hook: make the menu with its items.
+    // Native hooks: make the menu with its items, and show which items are
+    // checked.
     void NativeCreate();
+    void NativeShowChecks();
 
     std::string name_;
     std::vector<TMenuItem*> items_;

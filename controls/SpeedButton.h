@@ -1,5 +1,5 @@
-// A flat button that never takes the focus; its frame shows while the mouse
-// is over it.
+// A flat button; its frame shows while the mouse is over it. A click never
+// gives it the focus, Tab may; Space and Enter press it then.
 #pragma once
 
 #include "controls/Control.h"
@@ -13,6 +13,7 @@ class TSpeedButton : public TControl {
     TNotifyEvent OnClick;
     // Runs OnClick as a click would.
     void Click();
+    bool KeyPressed(TKey key) override;
 
   protected:
     void CaptionChanged() override;

@@ -23,6 +23,8 @@ test_packages=(
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     # running and looking at the window without a screen
     xvfb xauth xdotool x11-utils imagemagick python3-xlib
+    # reading the window as a screen reader does
+    at-spi2-core python3-pyatspi dbus
     # sanitizers and fuzzing
     clang libclang-rt-14-dev
     # a file system that never answers, for the dead-drive tests

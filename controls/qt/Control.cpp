@@ -1,4 +1,5 @@
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QPalette>
 
 #include "controls/AccelText.h"
@@ -10,22 +11,50 @@ namespace pulvik {
 namespace {
 
 // Opens the context menu of the nearest control, itself or a parent, that
-// has one; where none has, nothing opens.
-class ContextMenuFilter : public QObject {
+// has one; where none has, nothing opens. Hands the keys the controls act on
+// to the control with the focus.
+class ControlEventFilter : public QObject {
   public:
-    ContextMenuFilter(TControl* owner, QObject* parent) : QObject(parent), owner_(owner) {}
+    ControlEventFilter(TControl* owner, QObject* parent) : QObject(parent), owner_(owner) {}
 
   protected:
     bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress)
+            return owner_->KeyPressed(ToKey(*static_cast<QKeyEvent*>(event)));
         if (event->type() != QEvent::ContextMenu) return false;
-        if (TPopupMenu* menu = ContextMenuOf(*owner_)) {
-            auto* e = static_cast<QContextMenuEvent*>(event);
+        auto* e = static_cast<QContextMenuEvent*>(event);
+        if (e->reason() == QContextMenuEvent::Keyboard) {
+            owner_->OpenContextMenuFromKeyboard();
+        } else if (TPopupMenu* menu = ContextMenuOf(*owner_)) {
             menu->Popup(e->globalPos().x(), e->globalPos().y());
         }
         return true;
     }
 
   private:
+    // The Menu key reaches the control as a context menu event of its own.
+    static TKey ToKey(const QKeyEvent& key) {
+        Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+        if (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+            return TKey::Other;
+        bool shift = modifiers & Qt::ShiftModifier;
+        switch (key.key()) {
+            case Qt::Key_Tab:
+                return shift ? TKey::BackTab : TKey::Tab;
+            case Qt::Key_Backtab:
+                return TKey::BackTab;
+            case Qt::Key_Space:
+                return shift ? TKey::Other : TKey::Space;
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+                return shift ? TKey::Other : TKey::Enter;
+            case Qt::Key_F10:
+                return shift ? TKey::ContextMenu : TKey::Other;
+            default:
+                return TKey::Other;
+        }
+    }
+
     TControl* owner_;
 };
 
@@ -87,8 +116,30 @@ void TControl::NativePlace(const TBounds& bounds) {
     QWidget* w = native_->widget;
     w->setObjectName(ToQString(name_));
     w->setGeometry(bounds.left, bounds.top, bounds.width, bounds.height);
-    w->installEventFilter(new ContextMenuFilter(this, w));
+    w->installEventFilter(new ControlEventFilter(this, w));
+    if (auto* drawn = dynamic_cast<CaptionWidget*>(w)) drawn->owner = this;
+    UseOurAccessibleRoles();
     if (parent_) w->show();
+}
+
+void TControl::NativeSetFocus(bool byKey) {
+    native_->widget->setFocus(byKey ? Qt::TabFocusReason : Qt::OtherFocusReason);
+}
+
+bool TControl::NativeFocused() const {
+    return native_->widget->hasFocus();
+}
+
+// Tab only: a click gives a control of ours no focus.
+void TControl::NativeTakeTabStop() {
+    QWidget* w = native_->widget;
+    if (w->focusPolicy() == Qt::NoFocus) w->setFocusPolicy(Qt::TabFocus);
+}
+
+TBounds TControl::NativeScreenBounds() const {
+    QWidget* w = native_->widget;
+    QPoint origin = w->mapToGlobal(QPoint(0, 0));
+    return {origin.x(), origin.y(), w->width(), w->height()};
 }
 
 void TControl::NativeSetFont() {

@@ -51,6 +51,7 @@ void TForm::CreateForm(const TFormDesign& design) {
     widget->setWindowFlags(flags);
     widget->setAutoFillBackground(true);
     widget->setBackgroundRole(QPalette::Button);
+    MarkAsWindow(widget);  // a frame to screen readers
     Attach(nullptr, design.name, new NativeControl(widget),
            {design.left, design.top, design.clientWidth, design.clientHeight}, design.caption,
            design.font);

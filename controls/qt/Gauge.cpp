@@ -17,8 +17,13 @@ void TGauge::NativeShowProgress() {
     auto* widget = static_cast<GaugeWidget*>(Native().widget.data());
     QString text = ToQString(PercentText());
     widget->setProgress(Progress(), text);
-    widget->setAccessibleName(text);
     widget->setAccessibleDescription(QString::number(Progress()));
+    NativeShowAccessibleName();
+    ShowAccessibleValue(widget, Progress());
+}
+
+void TGauge::NativeShowAccessibleName() {
+    Native().widget->setAccessibleName(ToQString(AccessibleName()));
 }
 
 }  // namespace pulvik

@@ -12,10 +12,6 @@ void TSpeedButton::Create(TControl& parent, const std::string& name, const TBoun
     Attach(&parent, name, new NativeControl(widget), bounds, caption, font);
 }
 
-void TSpeedButton::Click() {
-    FireEvent(OnClick);
-}
-
 void TSpeedButton::CaptionChanged() {
     ShowCaption(Native().widget, Caption());
 }

@@ -3,10 +3,12 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRawFont>
+#include <QStyleOptionFocusRect>
 #include <QtEndian>
 #include <cmath>
 
 #include "controls/Application.h"
+#include "controls/Control.h"
 
 namespace pulvik {
 namespace {
@@ -49,6 +51,15 @@ TextCell MeasureTextCell(const QFont& font) {
 void CaptionWidget::setCaption(const QString& caption) {
     caption_ = caption;
     update();
+}
+
+void CaptionWidget::drawFocusMark(QPainter& painter, const QRect& around) {
+    if (owner == nullptr || !owner->FocusMarkShown()) return;
+    QStyleOptionFocusRect option;
+    option.initFrom(this);
+    option.rect = around;
+    option.backgroundColor = Face(this);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
 }
 
 LabelWidget::LabelWidget(QWidget* parent, TAlignment alignment, bool transparent, bool wordWrap)
@@ -120,6 +131,7 @@ void GroupBoxWidget::paintEvent(QPaintEvent*) {
     p.setPen(Text(this));
     p.drawText(captionRect.translated(0, cell.baselineShift),
                kCaptionFlags | Qt::AlignLeft | Qt::AlignTop, caption_);
+    drawFocusMark(p, captionRect.adjusted(-2, 0, 2, 0));
 }
 
 SpeedButtonWidget::SpeedButtonWidget(QWidget* parent, bool transparent, TNotifyEvent* onClick)
@@ -145,6 +157,11 @@ void SpeedButtonWidget::paintEvent(QPaintEvent*) {
     QRect textRect = rect();
     if (pressed_) textRect.translate(1, 1);
     p.drawText(textRect, kCaptionFlags | Qt::AlignCenter, caption_);
+    drawFocusMark(p, rect().adjusted(2, 2, -2, -2));
+}
+
+void SpeedButtonWidget::press() {
+    if (onClick_) FireEvent(*onClick_);
 }
 
 void SpeedButtonWidget::enterEvent(QEnterEvent*) {

@@ -8,6 +8,8 @@
 
 namespace pulvik {
 
+class TControl;
+
 // Flags for drawing a caption: "&" marks an access key.
 constexpr int kCaptionFlags = Qt::TextShowMnemonic;
 
@@ -26,8 +28,12 @@ class CaptionWidget : public QWidget {
     using QWidget::QWidget;
     void setCaption(const QString& caption);
     const QString& caption() const { return caption_; }
+    // The control drawn, which says whether its focus mark shows.
+    const TControl* owner = nullptr;
 
   protected:
+    // A dotted frame around the rectangle while the owner shows its mark.
+    void drawFocusMark(QPainter& painter, const QRect& around);
     QString caption_;
 };
 
@@ -66,6 +72,8 @@ class GroupBoxWidget : public CaptionWidget {
 class SpeedButtonWidget : public CaptionWidget {
   public:
     SpeedButtonWidget(QWidget* parent, bool transparent, TNotifyEvent* onClick);
+    // Runs the click, as a screen reader's press action does.
+    void press();
 
   protected:
     void paintEvent(QPaintEvent*) override;

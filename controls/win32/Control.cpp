@@ -49,14 +49,34 @@ void PaintBuffered(NativeControl& native) {
 // Opens the context menu of the nearest control, itself or a parent, that
 // has one. Where no control has one, nothing opens.
 void OpenContextMenu(NativeControl& native, LPARAM position) {
+    if (position == -1) return native.owner->OpenContextMenuFromKeyboard();
     POINT at{static_cast<short>(LOWORD(position)), static_cast<short>(HIWORD(position))};
-    if (position == -1) {  // from the keyboard: at the control's middle
-        RECT r;
-        GetWindowRect(native.hwnd, &r);
-        at = {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
-    }
     if (TPopupMenu* menu = ContextMenuOf(*native.owner)) menu->Popup(at.x, at.y);
 }
+
+}  // namespace
+
+TKey ToKey(WPARAM virtualKey) {
+    bool shift = GetKeyState(VK_SHIFT) < 0;
+    if (GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0) return TKey::Other;
+    switch (virtualKey) {
+        case VK_TAB:
+            return shift ? TKey::BackTab : TKey::Tab;
+        case VK_SPACE:
+            return shift ? TKey::Other : TKey::Space;
+        case VK_RETURN:
+            return shift ? TKey::Other : TKey::Enter;
+        default:
+            return TKey::Other;
+    }
+}
+
+void NoteFocus(HWND hwnd) {
+    HWND root = GetAncestor(hwnd, GA_ROOT);
+    if (root != nullptr) SetPropW(root, kFocusProperty, hwnd);
+}
+
+namespace {
 
 LRESULT CALLBACK ControlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_NCCREATE) {
@@ -89,6 +109,20 @@ LRESULT CALLBACK ControlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
         case WM_CONTEXTMENU:
             OpenContextMenu(*native, lParam);
             return 0;
+        // A control that Tab stops at takes its keys from the dialog
+        // manager of the run loop, and acts on those it knows.
+        case WM_GETDLGCODE:
+            return DLGC_WANTALLKEYS | DLGC_WANTTAB | DLGC_WANTARROWS | DLGC_WANTCHARS;
+        case WM_KEYDOWN:
+            if (native->owner->KeyPressed(ToKey(wParam))) return 0;
+            break;
+        case WM_SETFOCUS:
+            NoteFocus(hwnd);
+            Repaint(*native);
+            break;
+        case WM_KILLFOCUS:
+            Repaint(*native);
+            break;
         case WM_NCDESTROY:
             RemovePropW(hwnd, kNativeProperty);
             native->hwnd = nullptr;
@@ -272,6 +306,13 @@ void SetAccessibleText(const NativeControl& native, const std::string& caption) 
     SetWindowTextW(native.hwnd, Widen(ParseAccelText(caption).shown).c_str());
 }
 
+void DrawFocusMark(const NativeControl& native, HDC dc, RECT around) {
+    if (!native.owner->FocusMarkShown()) return;
+    SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+    SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
+    DrawFocusRect(dc, &around);
+}
+
 void Repaint(const NativeControl& native) {
     if (native.hwnd != nullptr) InvalidateRect(native.hwnd, nullptr, FALSE);
 }
@@ -292,6 +333,29 @@ void TControl::NativePlace(const TBounds& bounds) {
     if (parent_ != nullptr)
         SetWindowPos(native_->hwnd, HWND_TOP, bounds.left, bounds.top, bounds.width, bounds.height,
                      SWP_NOACTIVATE);
+}
+
+// The form gives the focus back to the control that had it last; the
+// window must be active for a control to take it now.
+void TControl::NativeSetFocus(bool byKey) {
+    NoteFocus(native_->hwnd);
+    HWND root = GetAncestor(native_->hwnd, GA_ROOT);
+    if (byKey || GetActiveWindow() == root) SetFocus(native_->hwnd);
+}
+
+bool TControl::NativeFocused() const {
+    return GetFocus() == native_->hwnd;
+}
+
+void TControl::NativeTakeTabStop() {
+    LONG style = GetWindowLongW(native_->hwnd, GWL_STYLE);
+    SetWindowLongW(native_->hwnd, GWL_STYLE, style | WS_TABSTOP);
+}
+
+TBounds TControl::NativeScreenBounds() const {
+    RECT r;
+    GetWindowRect(native_->hwnd, &r);
+    return {r.left, r.top, r.right - r.left, r.bottom - r.top};
 }
 
 // System controls draw with the font they are handed; our own kinds read it

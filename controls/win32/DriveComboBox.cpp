@@ -2,6 +2,9 @@
 
 #include "controls/win32/NativeControl.h"
 
+// After windows.h, which it needs.
+#include <commctrl.h>
+
 namespace pulvik {
 namespace {
 
@@ -26,6 +29,30 @@ struct DriveComboNative : NativeControl {
     std::function<void()> chosen;
 };
 
+// The system's list knows nothing of our tab order: Tab goes to the rule,
+// and the control that has the focus is noted for the window.
+LRESULT CALLBACK ComboKeys(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                           DWORD_PTR data) {
+    auto* native = reinterpret_cast<DriveComboNative*>(data);
+    switch (message) {
+        case WM_GETDLGCODE:
+            return DefSubclassProc(hwnd, message, wParam, lParam) | DLGC_WANTTAB;
+        case WM_KEYDOWN: {
+            TKey key = ToKey(wParam);
+            bool tab = key == TKey::Tab || key == TKey::BackTab;
+            if (tab && native->owner->KeyPressed(key)) return 0;
+            break;
+        }
+        case WM_SETFOCUS:
+            NoteFocus(hwnd);
+            break;
+        case WM_NCDESTROY:
+            RemoveWindowSubclass(hwnd, ComboKeys, 1);
+            break;
+    }
+    return DefSubclassProc(hwnd, message, wParam, lParam);
+}
+
 // The closed list keeps the height the system gives its font; the height
 // handed to the window is that of the open list, eight rows.
 void FitOpenList(HWND combo) {
@@ -48,6 +75,7 @@ void TDriveComboBox::NativeCreate(TControl& parent, const std::string& name, con
     HWND root = GetAncestor(combo, GA_ROOT);
     if (root != nullptr && GetPropW(root, kFocusProperty) == nullptr)
         SetPropW(root, kFocusProperty, combo);
+    SetWindowSubclass(combo, ComboKeys, 1, reinterpret_cast<DWORD_PTR>(native));
     Attach(&parent, name, native, bounds, "", font);
     FitOpenList(combo);
 }

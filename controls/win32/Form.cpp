@@ -34,7 +34,7 @@ struct FormNative : NativeControl {
     // then gives the window itself the focus.
     bool FocusTheControl() {
         auto target = static_cast<HWND>(GetPropW(hwnd, kFocusProperty));
-        if (target == nullptr) return false;
+        if (target == nullptr || !IsWindow(target)) return false;
         SetFocus(target);
         return true;
     }

@@ -92,13 +92,17 @@ void TGauge::NativeCreate(TControl& parent, const std::string& name, const TBoun
     Attach(&parent, name, native, bounds, "", font);
 }
 
-// The window's text is what a screen reader reads: the text drawn.
 void TGauge::NativeShowProgress() {
     auto& native = static_cast<GaugeNative&>(Native());
     native.progress = Progress();
     native.percentText = PercentText();
-    SetWindowTextW(native.hwnd, Widen(native.percentText).c_str());
+    NativeShowAccessibleName();
     Repaint(native);
+}
+
+// The window's text is what a screen reader reads.
+void TGauge::NativeShowAccessibleName() {
+    SetWindowTextW(Native().hwnd, Widen(AccessibleName()).c_str());
 }
 
 }  // namespace pulvik

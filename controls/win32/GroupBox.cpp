@@ -20,6 +20,8 @@ struct GroupBoxNative : NativeControl {
         RECT caption{8, 0, 8 + text.cx, text.cy};
         FillRect(dc, &caption, FaceBrush());
         DrawCaption(dc, font, owner->Caption(), caption, DT_LEFT | DT_TOP | DT_SINGLELINE);
+        DrawFocusMark(*this, dc,
+                      {caption.left - 2, caption.top, caption.right + 2, caption.bottom});
     }
 };
 

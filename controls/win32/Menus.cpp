@@ -5,13 +5,6 @@
 
 namespace pulvik {
 
-struct NativeMenu {
-    ~NativeMenu() {
-        if (menu != nullptr) DestroyMenu(menu);
-    }
-    HMENU menu = nullptr;
-};
-
 void DeleteNative(NativeMenu* native) {
     delete native;
 }
@@ -23,6 +16,18 @@ void TPopupMenu::NativeCreate() {
     for (std::size_t i = 0; i < items_.size(); ++i)
         AppendMenuW(native_->menu, MF_STRING, i + 1,
                     Widen(PlainAccelText(items_[i]->Caption())).c_str());
+}
+
+// A radio item's check shows as a round mark.
+void TPopupMenu::NativeShowChecks() {
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        MENUITEMINFOW info{};
+        info.cbSize = sizeof info;
+        info.fMask = MIIM_FTYPE | MIIM_STATE;
+        info.fType = MFT_STRING | (items_[i]->RadioItem() ? MFT_RADIOCHECK : 0);
+        info.fState = items_[i]->Checked() ? MFS_CHECKED : MFS_UNCHECKED;
+        SetMenuItemInfoW(native_->menu, static_cast<UINT>(i), TRUE, &info);
+    }
 }
 
 // The system's menu runs its own loop until the choice is made; the chosen

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "controls/Control.h"
+#include "controls/Menus.h"
 
 namespace pulvik {
 
@@ -42,9 +43,21 @@ struct NativeControl {
     HFONT font = nullptr;
 };
 
-// The backend's (and its tests') way to a control's native side.
+struct NativeMenu {
+    NativeMenu() = default;
+    NativeMenu(const NativeMenu&) = delete;
+    NativeMenu& operator=(const NativeMenu&) = delete;
+    ~NativeMenu() {
+        if (menu != nullptr) DestroyMenu(menu);
+    }
+    HMENU menu = nullptr;
+};
+
+// The backend's (and its tests') way to a control's native side and a
+// menu's.
 struct NativeAccess {
     static NativeControl& Of(const TControl& control) { return control.Native(); }
+    static HMENU Menu(const TPopupMenu& menu) { return menu.native_->menu; }
 };
 
 std::wstring Widen(const std::string& text);
@@ -85,8 +98,14 @@ void Repaint(const NativeControl& native);
 // window's text for screen readers, then a repaint.
 void ShowCaption(const NativeControl& native, const std::string& caption);
 
-// The window property under which a form keeps the one control that takes
-// the focus.
+// The window property under which a form keeps the control that has (or
+// last had) the focus, which gets it back when the window is activated.
 extern const wchar_t kFocusProperty[];
+// Notes the control as the one that has the focus in its window.
+void NoteFocus(HWND control);
+// The key the controls act on, from a key-down message's virtual key.
+TKey ToKey(WPARAM virtualKey);
+// A dotted focus frame around the rectangle, where the control shows it.
+void DrawFocusMark(const NativeControl& native, HDC dc, RECT around);
 
 }  // namespace pulvik

@@ -7,7 +7,7 @@ namespace pulvik {
 namespace {
 
 // A flat button: its frame shows only while the mouse is over it, sunk
-// while it is pressed. It never takes the focus.
+// while it is pressed. A click never gives it the focus.
 struct SpeedButtonNative : NativeControl {
     SpeedButtonNative(TControl* owner, bool transparent, TNotifyEvent* onClick)
         : NativeControl(owner), transparent(transparent), onClick(onClick) {}
@@ -24,6 +24,8 @@ struct SpeedButtonNative : NativeControl {
         RECT text = client;
         if (pressed) OffsetRect(&text, 1, 1);
         DrawCaption(dc, font, owner->Caption(), text, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+        DrawFocusMark(*this, dc,
+                      {client.left + 2, client.top + 2, client.right - 2, client.bottom - 2});
     }
 
     bool Handle(UINT message, WPARAM, LPARAM lParam, LRESULT& result) override {
@@ -80,10 +82,6 @@ void TSpeedButton::Create(TControl& parent, const std::string& name, const TBoun
     auto* native = new SpeedButtonNative(this, transparent, &OnClick);
     CreateControlWindow(*native, parent);
     Attach(&parent, name, native, bounds, caption, font);
-}
-
-void TSpeedButton::Click() {
-    FireEvent(OnClick);
 }
 
 void TSpeedButton::CaptionChanged() {

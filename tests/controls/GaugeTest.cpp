@@ -2,6 +2,7 @@
 
 #include "HostForm.h"
 #include "controls/Gauge.h"
+#include "controls/Label.h"
 #include "support/ControlProbe.h"
 
 namespace pulvik {
@@ -35,6 +36,33 @@ TEST_F(GaugeTest, HoldsProgressToAPercentageAndNamesIt) {
         EXPECT_EQ(gauge.PercentText(), c.name);
         EXPECT_EQ(probe::AccessibleText(gauge), c.name);
     }
+}
+
+// Readers hear what the gauge measures: the caption above it, without its
+// ":", and the percentage drawn; the name follows the caption.
+TEST_F(GaugeTest, ALabelNamesTheGaugeForScreenReaders) {
+    TLabel caption;
+    caption.Create(form, "LblRAMUse", {1, 1, 123, 13}, "Ram i brug:", kHostFont);
+    TGauge gauge;
+    gauge.Create(form, "RamibrugG", {3, 15, 118, 95}, kTahoma11, clRed, clBtnFace, 4);
+    gauge.SetAccessibleLabel(caption);
+    const struct {
+        const char* caption;
+        const char* name;
+    } cases[] = {{"Ram i brug:", "Ram i brug: 4%"},
+                 {"Fri plads på drev /:", "Fri plads på drev /: 4%"},
+                 {"&Used: ", "Used: 4%"},
+                 {"Memory", "Memory: 4%"},
+                 {"", "4%"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.caption);
+        caption.SetCaption(c.caption);
+        EXPECT_EQ(gauge.AccessibleName(), c.name);
+        EXPECT_EQ(probe::AccessibleText(gauge), c.name);
+    }
+    caption.SetCaption("Ram fri:");
+    gauge.SetProgress(31);
+    EXPECT_EQ(probe::AccessibleText(gauge), "Ram fri: 31%");
 }
 
 }  // namespace

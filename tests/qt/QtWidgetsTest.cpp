@@ -23,26 +23,53 @@ TEST_F(QtWidgetsTest, EveryWidgetCarriesItsComponentName) {
         EXPECT_EQ(NativeAccess::Widget(*control)->objectName().toStdString(), name);
 }
 
-TEST_F(QtWidgetsTest, OnlyTheDriveListTakesTheFocus) {
-    std::set<std::string> focusable;
+// A click gives the focus to the drive list only, as it always did; Tab
+// also reaches the two boxes and the clock's button.
+TEST_F(QtWidgetsTest, OnlyTheDriveListTakesTheFocusByAClick) {
+    std::set<std::string> byClick;
+    std::set<std::string> byTab;
     for (const auto& [name, control] : design::ControlsByName(frm)) {
-        if (NativeAccess::Widget(*control)->focusPolicy() != Qt::NoFocus) focusable.insert(name);
+        Qt::FocusPolicy policy = NativeAccess::Widget(*control)->focusPolicy();
+        if (policy & Qt::ClickFocus) byClick.insert(name);
+        if (policy & Qt::TabFocus) byTab.insert(name);
     }
-    EXPECT_EQ(focusable, std::set<std::string>{"DriveBox"});
+    EXPECT_EQ(byClick, std::set<std::string>{"DriveBox"});
+    EXPECT_EQ(byTab, (std::set<std::string>{"DriveBox", "HDDGroupBox", "RamGroupBox", "SBtnCPU"}));
     EXPECT_FALSE(static_cast<QComboBox*>(NativeAccess::Widget(frm.DriveBox))->isEditable());
 }
 
-TEST_F(QtWidgetsTest, TheMainWindowHasAFixedSizeAndIsSeeThrough) {
+// The design size is the least the window takes; a window manager or
+// compositor may make it larger (maximised), never smaller.
+TEST_F(QtWidgetsTest, TheMainWindowCanGrowButNotShrinkAndIsSeeThrough) {
     QWidget* window = NativeAccess::Widget(frm);
+    EXPECT_EQ(window->size(), QSize(586, 280));
     EXPECT_EQ(window->minimumSize(), QSize(586, 280));
-    EXPECT_EQ(window->maximumSize(), QSize(586, 280));
+    EXPECT_EQ(window->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
     EXPECT_NEAR(window->windowOpacity(), 240.0 / 255.0, 0.005);
     EXPECT_FALSE(window->windowFlags().testFlag(Qt::Tool));
 }
 
-TEST_F(QtWidgetsTest, TheSettingsWindowIsAToolWindow) {
+TEST_F(QtWidgetsTest, TheSettingsWindowIsAToolWindowOfFixedSize) {
     TFrmIndstil settings;
-    EXPECT_TRUE(NativeAccess::Widget(settings)->windowFlags().testFlag(Qt::Tool));
+    QWidget* window = NativeAccess::Widget(settings);
+    EXPECT_TRUE(window->windowFlags().testFlag(Qt::Tool));
+    EXPECT_EQ(window->minimumSize(), window->maximumSize());
+}
+
+// Maximised, or given any larger size, the layout stays at the top-left:
+// every control keeps its place and size.
+TEST_F(QtWidgetsTest, ALargerWindowKeepsEveryControlInPlace) {
+    QWidget* window = NativeAccess::Widget(frm);
+    window->show();
+    std::map<std::string, QRect> before;
+    for (const auto& [name, control] : design::ControlsByName(frm))
+        before[name] = NativeAccess::Widget(*control)->geometry();
+    window->resize(1280, 768);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->size(), QSize(1280, 768));
+    for (const auto& [name, control] : design::ControlsByName(frm))
+        EXPECT_EQ(NativeAccess::Widget(*control)->geometry(), before[name]) << name;
+    window->hide();
 }
 
 TEST_F(QtWidgetsTest, AGaugeGivesItsProgressAsItsValue) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "controls/Control.h"
 #include "controls/DriveComboBox.h"
@@ -33,6 +34,21 @@ void ChooseItem(TDriveComboBox& list, int index);
 
 // Whether the control's native object lies inside its parent's.
 bool InsideParent(const TControl& control);
+
+// Shows the window and makes it the active one, so its controls can have
+// the keyboard focus.
+void ShowActive(TForm& form);
+
+// Presses a key (Tab, Shift+Tab, Space, Enter) as the user would, in the
+// control that has the focus.
+void PressKey(TKey key);
+
+// Presses Shift+F10 in the control that has the focus and returns the menu
+// that opened (null for none); the menu is closed again.
+TPopupMenu* PressMenuKey();
+
+// The captions of the menu's items that show a check mark.
+std::vector<std::string> CheckedItems(const TPopupMenu& menu);
 
 // Lets the next tick of every running timer arrive the way the toolkit
 // delivers it, as if its interval were up, and handles the waiting

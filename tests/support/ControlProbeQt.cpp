@@ -2,6 +2,7 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QMenu>
 
 #include "controls/qt/NativeControl.h"
@@ -48,6 +49,59 @@ void ChooseItem(TDriveComboBox& list, int index) {
 bool InsideParent(const TControl& control) {
     return control.Parent() != nullptr &&
            NativeAccess::Widget(control)->parentWidget() == NativeAccess::Widget(*control.Parent());
+}
+
+void ShowActive(TForm& form) {
+    QWidget* window = NativeAccess::Widget(form);
+    window->show();
+    QApplication::setActiveWindow(window);
+    TestApplication().ProcessMessages();
+}
+
+namespace {
+
+QWidget* FocusedWidget() {
+    QWidget* focus = QApplication::focusWidget();
+    return focus != nullptr ? focus : QApplication::activeWindow();
+}
+
+void SendKey(int key, Qt::KeyboardModifiers modifiers) {
+    QKeyEvent press(QEvent::KeyPress, key, modifiers);
+    QApplication::sendEvent(FocusedWidget(), &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers);
+    QApplication::sendEvent(FocusedWidget(), &release);
+}
+
+}  // namespace
+
+void PressKey(TKey key) {
+    switch (key) {
+        case TKey::Tab:
+            return SendKey(Qt::Key_Tab, Qt::NoModifier);
+        case TKey::BackTab:
+            return SendKey(Qt::Key_Backtab, Qt::ShiftModifier);
+        case TKey::Space:
+            return SendKey(Qt::Key_Space, Qt::NoModifier);
+        case TKey::Enter:
+            return SendKey(Qt::Key_Return, Qt::NoModifier);
+        default:
+            return SendKey(Qt::Key_A, Qt::NoModifier);
+    }
+}
+
+TPopupMenu* PressMenuKey() {
+    SendKey(Qt::Key_F10, Qt::ShiftModifier);
+    TPopupMenu* open = TPopupMenu::Open();
+    if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+    return open;
+}
+
+std::vector<std::string> CheckedItems(const TPopupMenu& menu) {
+    std::vector<std::string> checked;
+    for (QAction* action : NativeAccess::Menu(menu).actions()) {
+        if (action->isChecked()) checked.push_back(action->text().toStdString());
+    }
+    return checked;
 }
 
 // The tests' timers have no interval, so they are due at once.

@@ -58,20 +58,67 @@ TSize TextSize(const TFont& font, const std::string& text) {
     return {size.cx, size.cy};
 }
 
-TPopupMenu* RightClick(const TControl& control, int choose) {
+// Sends a context-menu request to the window and sees which menu opened.
+TPopupMenu* RequestMenu(HWND hwnd, LPARAM position, int choose) {
     seenMenu = nullptr;
     itemToChoose = choose;
     UINT_PTR timer = SetTimer(nullptr, 0, 50, LookAtTheMenu);
-    RECT r;
-    GetWindowRect(Hwnd(control), &r);
-    SendMessageW(Hwnd(control), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(Hwnd(control)),
-                 MAKELPARAM(r.left + 2, r.top + 2));
+    SendMessageW(hwnd, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(hwnd), position);
     // Where no menu opened, nothing ran the timer: take it away unseen.
     KillTimer(nullptr, timer);
     MSG msg;
     while (PeekMessageW(&msg, nullptr, WM_TIMER, WM_TIMER, PM_REMOVE)) {
     }
     return seenMenu;
+}
+
+TPopupMenu* RightClick(const TControl& control, int choose) {
+    RECT r;
+    GetWindowRect(Hwnd(control), &r);
+    return RequestMenu(Hwnd(control), MAKELPARAM(r.left + 2, r.top + 2), choose);
+}
+
+void ShowActive(TForm& form) {
+    ShowWindow(Hwnd(form), SW_SHOW);
+    SetForegroundWindow(Hwnd(form));
+    SetActiveWindow(Hwnd(form));
+    TestApplication().ProcessMessages();
+}
+
+// Shift is held through the thread's keyboard state, which the controls
+// read as the key arrives.
+void PressKey(TKey key) {
+    BYTE state[256] = {};
+    GetKeyboardState(state);
+    BYTE before = state[VK_SHIFT];
+    state[VK_SHIFT] = key == TKey::BackTab ? 0x80 : 0;
+    SetKeyboardState(state);
+    WPARAM virtualKey = key == TKey::Space   ? VK_SPACE
+                        : key == TKey::Enter ? VK_RETURN
+                        : key == TKey::Other ? 'A'
+                                             : VK_TAB;
+    SendMessageW(GetFocus(), WM_KEYDOWN, virtualKey, 1);
+    SendMessageW(GetFocus(), WM_KEYUP, virtualKey, 1 | (3u << 30));
+    state[VK_SHIFT] = before;
+    SetKeyboardState(state);
+}
+
+// What the system does with Shift+F10: a context-menu request from the
+// keyboard, to the window with the focus.
+TPopupMenu* PressMenuKey() {
+    return RequestMenu(GetFocus(), -1, -1);
+}
+
+std::vector<std::string> CheckedItems(const TPopupMenu& menu) {
+    std::vector<std::string> checked;
+    HMENU handle = NativeAccess::Menu(menu);
+    for (int i = 0; i < GetMenuItemCount(handle); ++i) {
+        if (!(GetMenuState(handle, static_cast<UINT>(i), MF_BYPOSITION) & MF_CHECKED)) continue;
+        wchar_t text[64] = {};
+        GetMenuStringW(handle, static_cast<UINT>(i), text, 64, MF_BYPOSITION);
+        checked.push_back(Narrow(text));
+    }
+    return checked;
 }
 
 // As the list reports a choice to its parent.
