@@ -34,7 +34,8 @@ TDriveItems ToDriveItems(const DriveList& list) {
 
 }  // namespace
 
-TPulvikFrm::TPulvikFrm(Platform& platform) : platform_(platform) {
+TPulvikFrm::TPulvikFrm(Platform& platform, const Locale& locale)
+    : platform_(platform), locale_(locale) {
     CreateLayout();
     DriveBox.SetDriveSource([this] { return ToDriveItems(platform_.Drives()); },
                             [this] { return platform_.DrivesChanged(); });
@@ -121,7 +122,7 @@ void TPulvikFrm::SaveWindowPosition() {
 
 void TPulvikFrm::WinUpTimer1Timer() {
     std::uint64_t tick = platform_.TickCount();
-    LblWinUpTime.SetCaption(StartTimeText(StartLocalTime(platform_, tick)));
+    LblWinUpTime.SetCaption(StartTimeText(StartLocalTime(platform_, tick), locale_));
     LblWinStartUp.SetCaption(
         RunningTimeText(tick, TimeWords{DaysText, HoursText, MinutesText, SecText}));
     PlaceAfter(LblWinUpTime, LblWinUpTimeInfo);
@@ -137,7 +138,7 @@ void TPulvikFrm::DriveBoxChange() {
     std::string drive = DriveBox.Drive();
     std::int64_t size = platform_.DiskSize(drive);
     std::int64_t free = platform_.DiskFree(drive);
-    if (auto texts = DiskPanelTexts(size, free, DiskFormat, TotalText)) {
+    if (auto texts = DiskPanelTexts(size, free, DiskFormat, TotalText, locale_)) {
         LblDiskBrugt.SetCaption(texts->used);
         LblDiskLedig.SetCaption(texts->free);
         PnliAlt.SetCaption(texts->total);
@@ -152,8 +153,8 @@ void TPulvikFrm::DriveBoxChange() {
 
 void TPulvikFrm::RamTimer1Timer() {
     MemoryCounts memory = platform_.Memory();
-    if (auto texts =
-            MemoryPanelTexts(memory.totalBytes, memory.availableBytes, RamFormat, TotalText)) {
+    if (auto texts = MemoryPanelTexts(memory.totalBytes, memory.availableBytes, RamFormat,
+                                      TotalText, locale_)) {
         PnlRamIalt.SetCaption(texts->total);
         LblRam2.SetCaption(texts->free);
         LblRamiBrug.SetCaption(texts->inUse);
@@ -164,7 +165,7 @@ void TPulvikFrm::RamTimer1Timer() {
 }
 
 void TPulvikFrm::CPUTimerTimer() {
-    LblCPUHz.SetCaption(CpuClockText(MeasureCPUClock(platform_)));
+    LblCPUHz.SetCaption(CpuClockText(MeasureCPUClock(platform_), locale_));
 }
 
 void TPulvikFrm::LangTimerTimer() {

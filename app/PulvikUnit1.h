@@ -12,6 +12,7 @@
 #include "controls/Panel.h"
 #include "controls/SpeedButton.h"
 #include "controls/Timer.h"
+#include "format/Locale.h"
 #include "platform/Platform.h"
 
 namespace pulvik {
@@ -20,7 +21,10 @@ class TPulvikFrm : public TForm {
   public:
     // Builds the window and its controls from the layout and arms the
     // timers; the creation step runs when the application adds the form.
-    explicit TPulvikFrm(Platform& platform);
+    // Numbers, dates and times are written in the locale, which the window
+    // reads at each tick and which must outlive it (the application object's
+    // follows the user's changes).
+    explicit TPulvikFrm(Platform& platform, const Locale& locale = DefaultLocale());
 
     // Components, in the order of the design.
     TGroupBox HDDGroupBox;
@@ -124,6 +128,7 @@ class TPulvikFrm : public TForm {
     void ReadPosition();
     void WireEvents();
     Platform& platform_;
+    const Locale& locale_;
 };
 
 }  // namespace pulvik

@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
     application.Initialize();
     application.SetTitle("Pulvik");
 
-    TPulvikFrm pulvikFrm(*platform);
+    TPulvikFrm pulvikFrm(*platform, application.CurrentLocale());
     application.AddForm(pulvikFrm);
     TFrmIndstil frmIndstil;
     FrmIndstil = &frmIndstil;

@@ -18,7 +18,7 @@ void BM_DiskPanelRefresh(benchmark::State& state) {
     for (auto _ : state) {
         std::int64_t size = platform.DiskSize("/");
         std::int64_t free = platform.DiskFree("/");
-        benchmark::DoNotOptimize(DiskPanelTexts(size, free, "GB", "Ialt:"));
+        benchmark::DoNotOptimize(DiskPanelTexts(size, free, "GB", "Ialt:", DefaultLocale()));
         long double sizeValue = static_cast<double>(size);
         long double freeValue = static_cast<double>(free);
         benchmark::DoNotOptimize(GaugePercent(sizeValue - freeValue, sizeValue));
@@ -32,8 +32,8 @@ void BM_MemoryPanelRefresh(benchmark::State& state) {
     LinuxPlatform platform;
     for (auto _ : state) {
         MemoryCounts memory = platform.Memory();
-        benchmark::DoNotOptimize(
-            MemoryPanelTexts(memory.totalBytes, memory.availableBytes, "MB", "Ialt:"));
+        benchmark::DoNotOptimize(MemoryPanelTexts(memory.totalBytes, memory.availableBytes, "MB",
+                                                  "Ialt:", DefaultLocale()));
         long double total = static_cast<double>(memory.totalBytes);
         long double available = static_cast<double>(memory.availableBytes);
         benchmark::DoNotOptimize(GaugePercent(total - available, total));
@@ -47,7 +47,7 @@ void BM_RunningTimeRefresh(benchmark::State& state) {
     TimeWords words{"dage", "timer", "min", "sek"};
     for (auto _ : state) {
         std::uint64_t tick = platform.TickCount();
-        benchmark::DoNotOptimize(StartTimeText(StartLocalTime(platform, tick)));
+        benchmark::DoNotOptimize(StartTimeText(StartLocalTime(platform, tick), DefaultLocale()));
         benchmark::DoNotOptimize(RunningTimeText(tick, words));
     }
 }

@@ -12,7 +12,7 @@ namespace {
 void BM_StartTimeText(benchmark::State& state) {
     LocalDateTime start{2004, 1, 2, 4, 11, 7, 400};
     for (auto _ : state) {
-        benchmark::DoNotOptimize(StartTimeText(start));
+        benchmark::DoNotOptimize(StartTimeText(start, DefaultLocale()));
         start.second = (start.second + 1) % 60;
     }
 }
@@ -36,7 +36,7 @@ BENCHMARK(BM_FormatDateTimeClock);
 
 void BM_CpuClockText(benchmark::State& state) {
     const double mhz = ClockRateMHz(1496253500, 500000000);
-    for (auto _ : state) benchmark::DoNotOptimize(CpuClockText(mhz));
+    for (auto _ : state) benchmark::DoNotOptimize(CpuClockText(mhz, DefaultLocale()));
 }
 BENCHMARK(BM_CpuClockText);
 

@@ -2,19 +2,9 @@
 
 #include <algorithm>
 
+#include "text/Utf8.h"
+
 namespace pulvik {
-namespace {
-
-// Length of the UTF-8 sequence that starts with this byte.
-int Utf8Length(unsigned char lead) {
-    if (lead >= 0xF0) return 4;
-    if (lead >= 0xE0) return 3;
-    if (lead >= 0xC0) return 2;
-    return 1;
-}
-
-}  // namespace
-
 AccelText ParseAccelText(const std::string& caption) {
     AccelText result;
     for (std::size_t i = 0; i < caption.size(); ++i) {
@@ -30,7 +20,7 @@ AccelText ParseAccelText(const std::string& caption) {
         }
         // The last marked character wins, as each "&" marks anew.
         // A letter cut off at the end is marked only as far as it goes.
-        int size = std::min(Utf8Length(static_cast<unsigned char>(caption[i + 1])),
+        int size = std::min(static_cast<int>(Utf8SequenceLength(caption[i + 1])),
                             static_cast<int>(caption.size() - (i + 1)));
         result.underlined = static_cast<int>(result.shown.size());
         result.underlinedSize = size;

@@ -1,7 +1,10 @@
 #include "controls/Application.h"
 
+#include <utility>
+
 #include "controls/FailureText.h"
 #include "controls/Form.h"
+#include "format/NumberPattern.h"
 
 namespace pulvik {
 namespace {
@@ -61,6 +64,12 @@ void TApplication::DisplayLost() {
 void TApplication::ShowException(const std::exception& failure) {
     NativeReleaseMouse();
     if (failureBox_) failureBox_(title_, FailureBoxText(failure));
+}
+
+void TApplication::SetLocale(Locale facts) {
+    locale_ = CheckedLocale(std::move(facts));
+    // The form of FormatByPattern without a locale follows the user's too.
+    SetNumberSeparators(locale_.thousands, locale_.decimal);
 }
 
 bool TApplication::HandleEvent(const std::function<void()>& handler) {

@@ -9,6 +9,7 @@
 
 #include "controls/NativePtr.h"
 #include "controls/Types.h"
+#include "format/Locale.h"
 
 namespace pulvik {
 
@@ -25,6 +26,10 @@ class TApplication {
 
     // Loads the fonts the layout asks for and reads the user's locale.
     void Initialize();
+    // The user's locale as last read (English until Initialize); the value
+    // stays in place and follows the user's changes, so a reference to it
+    // stays current.
+    const Locale& CurrentLocale() const { return locale_; }
     const std::string& Title() const { return title_; }
     void SetTitle(const std::string& title);
 
@@ -65,6 +70,9 @@ class TApplication {
     // there is a place to keep, then the run loop ends.
     void Stop(bool keepPlace);
     void ReadLocale();
+    // Takes the locale the backend read (see CheckedLocale) and makes its
+    // separators the program's current ones.
+    void SetLocale(Locale facts);
 
     // Native hooks: set up and take down the toolkit's side, show a new
     // title, let go of a held mouse, end any modal box (so that a stop
@@ -77,6 +85,7 @@ class TApplication {
     static void NativeFailureBox(const std::string& title, const std::string& text);
 
     std::string title_;
+    Locale locale_;
     TForm* mainForm_ = nullptr;
     FailureBox failureBox_;
     bool running_ = false;   // the main form shows and the loop runs

@@ -1,6 +1,6 @@
 #include "format/DatePattern.h"
 
-#include <utility>
+#include "text/Ascii.h"
 
 namespace pulvik {
 
@@ -96,13 +96,13 @@ std::string YearField(std::int64_t year, std::size_t runLength) {
 }
 
 std::string FieldText(char letter, std::size_t runLength, const DateTimeFields& fields,
-                      const DateNames& names) {
+                      const Locale& locale) {
     switch (letter) {
         case 'd':
-            if (runLength >= 3) return names.longDayNames[fields.dayOfWeek];
+            if (runLength >= 3) return locale.dayNames[fields.dayOfWeek];
             return NumberField(fields.day, runLength);
         case 'm':
-            if (runLength >= 3) return names.longMonthNames[fields.month - 1];
+            if (runLength >= 3) return locale.monthNames[fields.month - 1];
             return NumberField(fields.month, runLength);
         case 'y':
             return YearField(fields.year, runLength);
@@ -118,7 +118,7 @@ std::string FieldText(char letter, std::size_t runLength, const DateTimeFields& 
 }
 
 char FieldLetter(char c) {
-    const char lower = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    const char lower = AsciiLower(c);
     switch (lower) {
         case 'd':
         case 'm':
@@ -132,29 +132,6 @@ char FieldLetter(char c) {
     }
 }
 
-// The first UTF-8 character of text; ":" when text is empty, so a time
-// never runs its numbers together.
-std::string FirstCharacter(const std::string& text) {
-    if (text.empty()) return ":";
-    std::size_t length = 1;
-    while (length < text.size() && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80) {
-        ++length;
-    }
-    return text.substr(0, length);
-}
-
-DateNames EnglishDateNames() {
-    return {{"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"},
-            {"January", "February", "March", "April", "May", "June", "July", "August", "September",
-             "October", "November", "December"},
-            ":"};
-}
-
-DateNames& ProcessDateNames() {
-    static DateNames names = EnglishDateNames();
-    return names;
-}
-
 }  // namespace
 
 DateTimeMs EncodeDateTime(int year, int month, int day, int hour, int minute, int second,
@@ -164,25 +141,15 @@ DateTimeMs EncodeDateTime(int year, int month, int day, int hour, int minute, in
            second * kMsPerSecond + millisecond;
 }
 
-void SetDateNames(DateNames names) {
-    names.timeSeparator = FirstCharacter(names.timeSeparator);
-    ProcessDateNames() = std::move(names);
-}
-
-const DateNames& CurrentDateNames() {
-    return ProcessDateNames();
-}
-
-std::string FormatDateTime(std::string_view pattern, DateTimeMs moment) {
+std::string FormatDateTime(std::string_view pattern, DateTimeMs moment, const Locale& locale) {
     const DateTimeFields fields = SplitMoment(moment);
-    const DateNames& names = CurrentDateNames();
     std::string text;
     std::size_t i = 0;
     while (i < pattern.size()) {
         const char letter = FieldLetter(pattern[i]);
         if (letter == '\0') {
             if (pattern[i] == ':') {
-                text += names.timeSeparator;
+                text += locale.timeSeparator;
             } else {
                 text += pattern[i];
             }
@@ -191,7 +158,7 @@ std::string FormatDateTime(std::string_view pattern, DateTimeMs moment) {
         }
         std::size_t runEnd = i + 1;
         while (runEnd < pattern.size() && FieldLetter(pattern[runEnd]) == letter) ++runEnd;
-        text += FieldText(letter, runEnd - i, fields, names);
+        text += FieldText(letter, runEnd - i, fields, locale);
         i = runEnd;
     }
     return text;

@@ -4,19 +4,13 @@
 #include <string>
 
 #include "format/Exception.h"
+#include "text/Ascii.h"
 
 namespace pulvik {
 namespace {
 
 [[noreturn]] void RaiseNotAnInteger(std::string_view text) {
     throw EConvertError("'" + std::string(text) + "' is not a valid integer value");
-}
-
-int HexDigitValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
 }
 
 // Length of a hexadecimal prefix ("$", "0x", "0X", "x", "X") at the start of

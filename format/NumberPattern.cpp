@@ -10,40 +10,11 @@
 namespace pulvik {
 namespace {
 
-const char* const kDefaultThousands = ",";
-const char* const kDefaultDecimal = ".";
-
-struct Separators {
-    std::string thousands = kDefaultThousands;
-    std::string decimal = kDefaultDecimal;
-};
-
-// Read and changed on the user-interface thread only.
-Separators& CurrentSeparators() {
-    static Separators separators;
-    return separators;
-}
-
-// True when text is exactly one well-formed UTF-8 character, so that a
-// no-break space (two bytes) counts as one.
-bool IsOneCharacter(const std::string& text) {
-    if (text.empty()) return false;
-    const auto lead = static_cast<unsigned char>(text[0]);
-    std::size_t length = 0;
-    if (lead < 0x80) {
-        length = 1;
-    } else if ((lead >> 5) == 0x6) {
-        length = 2;
-    } else if ((lead >> 4) == 0xE) {
-        length = 3;
-    } else if ((lead >> 3) == 0x1E) {
-        length = 4;
-    }
-    if (length == 0 || text.size() != length) return false;
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((static_cast<unsigned char>(text[i]) >> 6) != 0x2) return false;
-    }
-    return true;
+// The separators FormatByPattern without a locale uses; read and changed on
+// the user-interface thread only.
+Locale& ProcessLocale() {
+    static Locale locale;
+    return locale;
 }
 
 // What a pattern asks for, counted in placeholders.
@@ -154,7 +125,7 @@ std::string DecimalPart(const DecimalDigits& number) {
 // The general number form for what patterns cannot show: huge and
 // non-finite values. Up to 15 significant digits, plain where the exponent is
 // small, else with "E+"/"E-".
-std::string GeneralForm(long double value, const Separators& separators) {
+std::string GeneralForm(long double value, const Locale& separators) {
     if (std::isnan(value)) return "NAN";
     const std::string sign = std::signbit(value) ? "-" : "";
     if (std::isinf(value)) return sign + "INF";
@@ -195,7 +166,7 @@ void WriteIntegerShare(std::string& text, const std::string& integer, int placeh
 }
 
 std::string WriteByPattern(std::string_view pattern, const PatternMeasures& measures,
-                           const NumberParts& parts, bool negative, const Separators& separators) {
+                           const NumberParts& parts, bool negative, const Locale& separators) {
     const std::string thousands = measures.grouping ? separators.thousands : "";
     std::string text = negative ? "-" : "";
     bool pastPoint = false;
@@ -225,7 +196,10 @@ std::string WriteByPattern(std::string_view pattern, const PatternMeasures& meas
 }  // namespace
 
 std::string FormatByPattern(std::string_view pattern, long double value) {
-    const Separators& separators = CurrentSeparators();
+    return FormatByPattern(pattern, value, ProcessLocale());
+}
+
+std::string FormatByPattern(std::string_view pattern, long double value, const Locale& separators) {
     if (pattern.empty() || !std::isfinite(value)) return GeneralForm(value, separators);
 
     const PatternMeasures measures = MeasurePattern(pattern);
@@ -254,13 +228,10 @@ std::string FormatByPattern(std::string_view pattern, long double value) {
 }
 
 void SetNumberSeparators(std::string thousands, std::string decimal) {
-    Separators& separators = CurrentSeparators();
-    if (thousands.empty() || IsOneCharacter(thousands)) {
-        separators.thousands = std::move(thousands);
-    } else {
-        separators.thousands = kDefaultThousands;
-    }
-    separators.decimal = IsOneCharacter(decimal) ? std::move(decimal) : kDefaultDecimal;
+    Locale& locale = ProcessLocale();
+    locale.thousands = std::move(thousands);
+    locale.decimal = std::move(decimal);
+    locale = CheckedLocale(std::move(locale));
 }
 
 }  // namespace pulvik

@@ -64,7 +64,10 @@ std::string WithSeparators(const std::string& text, const SeparatorPair& separat
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzedDataProvider input(data, size);
     const SeparatorPair& separators = input.PickValueInArray(kSeparators);
-    pulvik::SetNumberSeparators(separators.thousands, separators.decimal);
+    pulvik::Locale locale;
+    locale.thousands = separators.thousands;
+    locale.decimal = separators.decimal;
+    locale = pulvik::CheckedLocale(locale);
     long double value = ValueFrom(input);
     if (input.ConsumeBool()) value = -value;
 
@@ -76,7 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         magnitude != 0 && magnitude < 1e-30L ? std::copysign(1e-30L, value) : value;
 
     for (const pulvik::reference::ReferencePattern& pattern : pulvik::reference::kPatterns) {
-        const std::string text = pulvik::FormatByPattern(pattern.pattern, value);
+        const std::string text = pulvik::FormatByPattern(pattern.pattern, value, locale);
         if (!comparable) {
             FUZZ_CHECK(!text.empty());
             continue;

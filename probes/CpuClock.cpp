@@ -66,8 +66,8 @@ double ClockRateMHz(std::uint64_t elapsedCount, std::uint64_t elapsedNs) {
     return static_cast<double>(elapsedCount) / elapsedUs;
 }
 
-std::string CpuClockText(double mhz) {
-    return FormatByPattern("###0.00", mhz) + " MHz";
+std::string CpuClockText(double mhz, const Locale& locale) {
+    return FormatByPattern("###0.00", mhz, locale) + " MHz";
 }
 
 }  // namespace pulvik

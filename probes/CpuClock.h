@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "format/Locale.h"
 #include "platform/Platform.h"
 
 namespace pulvik {
@@ -27,6 +28,6 @@ std::optional<double> MeasureCPUClockUnlessStopped(Platform& platform,
 double ClockRateMHz(std::uint64_t elapsedCount, std::uint64_t elapsedNs);
 
 // "2992.51 MHz", with the locale's decimal separator.
-std::string CpuClockText(double mhz);
+std::string CpuClockText(double mhz, const Locale& locale);
 
 }  // namespace pulvik

@@ -28,22 +28,23 @@ const DiskUnit* FindDiskUnit(const std::string& code) {
 }
 
 // Division by a power of two is exact, so the quotient is the true size.
-std::string SizeText(double bytes, const DiskUnit& unit) {
+std::string SizeText(double bytes, const DiskUnit& unit, const Locale& locale) {
     for (int i = 0; i < unit.powersOf1024; ++i) bytes /= 1024;
-    return FormatByPattern(unit.pattern, bytes) + unit.suffix;
+    return FormatByPattern(unit.pattern, bytes, locale) + unit.suffix;
 }
 
 }  // namespace
 
 std::optional<DiskTexts> DiskPanelTexts(std::int64_t size, std::int64_t free,
-                                        const std::string& code, const std::string& totalText) {
+                                        const std::string& code, const std::string& totalText,
+                                        const Locale& locale) {
     const DiskUnit* unit = FindDiskUnit(code);
     if (unit == nullptr) return std::nullopt;
     const auto sizeBytes = static_cast<double>(size);
     const auto freeBytes = static_cast<double>(free);
     const double usedBytes = sizeBytes - freeBytes;
-    return DiskTexts{SizeText(usedBytes, *unit), SizeText(freeBytes, *unit),
-                     totalText + SizeText(sizeBytes, *unit)};
+    return DiskTexts{SizeText(usedBytes, *unit, locale), SizeText(freeBytes, *unit, locale),
+                     totalText + SizeText(sizeBytes, *unit, locale)};
 }
 
 std::string DriveCaption(const std::string& word, const std::string& drive) {

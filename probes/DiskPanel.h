@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "format/Locale.h"
+
 namespace pulvik {
 
 struct DiskTexts {
@@ -17,9 +19,11 @@ struct DiskTexts {
 // Used, free and total space in the unit of code ("B", "KB", "MB", "GB",
 // "TB", exact case); nothing for any other code. A count of -1 is a failed
 // query and is shown as it is. The total line is totalText directly followed
-// by the number, whose pattern begins with a blank.
+// by the number, whose pattern begins with a blank. Numbers take the
+// locale's separators.
 std::optional<DiskTexts> DiskPanelTexts(std::int64_t size, std::int64_t free,
-                                        const std::string& code, const std::string& totalText);
+                                        const std::string& code, const std::string& totalText,
+                                        const Locale& locale);
 
 // A caption above a disk gauge: the word, a blank and the drive ("/home" or
 // "C:").

@@ -28,23 +28,26 @@ const MemoryUnit* FindMemoryUnit(const std::string& code) {
 }
 
 // Division by a power of two is exact, so the quotient is the true size.
-std::string SizeText(double bytes, const MemoryUnit& unit, const char* pattern) {
+std::string SizeText(double bytes, const MemoryUnit& unit, const char* pattern,
+                     const Locale& locale) {
     for (int i = 0; i < unit.powersOf1024; ++i) bytes /= 1024;
-    return FormatByPattern(pattern, bytes) + unit.suffix;
+    return FormatByPattern(pattern, bytes, locale) + unit.suffix;
 }
 
 }  // namespace
 
 std::optional<MemoryTexts> MemoryPanelTexts(std::uint64_t total, std::uint64_t available,
-                                            const std::string& code, const std::string& totalText) {
+                                            const std::string& code, const std::string& totalText,
+                                            const Locale& locale) {
     const MemoryUnit* unit = FindMemoryUnit(code);
     if (unit == nullptr) return std::nullopt;
     const auto totalBytes = static_cast<double>(total);
     const auto availableBytes = static_cast<double>(available);
     const double inUseBytes = totalBytes - availableBytes;
-    return MemoryTexts{totalText + " " + SizeText(totalBytes, *unit, unit->totalAndFreePattern),
-                       SizeText(availableBytes, *unit, unit->totalAndFreePattern),
-                       SizeText(inUseBytes, *unit, unit->inUsePattern)};
+    return MemoryTexts{
+        totalText + " " + SizeText(totalBytes, *unit, unit->totalAndFreePattern, locale),
+        SizeText(availableBytes, *unit, unit->totalAndFreePattern, locale),
+        SizeText(inUseBytes, *unit, unit->inUsePattern, locale)};
 }
 
 }  // namespace pulvik

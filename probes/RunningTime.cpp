@@ -31,12 +31,13 @@ LocalDateTime StartLocalTime(Platform& platform, std::uint64_t tickMs) {
     return platform.LocalTimeAt(BootUnixMilliseconds(tickMs, platform.UnixMilliseconds()));
 }
 
-std::string StartTimeText(const LocalDateTime& start) {
+std::string StartTimeText(const LocalDateTime& start, const Locale& locale) {
     const DateTimeMs moment = EncodeDateTime(start.year, start.month, start.day, start.hour,
                                              start.minute, start.second, start.millisecond);
-    return FormatDateTime("dddd", moment) + " den " + FormatDateTime("d", moment) + " " +
-           FormatDateTime("mmmm", moment) + " " + FormatDateTime("yyyy", moment) + " kl. " +
-           FormatDateTime("hh:nn:ss", moment);
+    return FormatDateTime("dddd", moment, locale) + " den " + FormatDateTime("d", moment, locale) +
+           " " + FormatDateTime("mmmm", moment, locale) + " " +
+           FormatDateTime("yyyy", moment, locale) + " kl. " +
+           FormatDateTime("hh:nn:ss", moment, locale);
 }
 
 std::string RunningTimeText(std::uint64_t tickMs, const TimeWords& words) {

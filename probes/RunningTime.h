@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "format/Locale.h"
 #include "platform/Platform.h"
 
 namespace pulvik {
@@ -23,8 +24,8 @@ std::int64_t BootUnixMilliseconds(std::uint64_t tickMs, std::int64_t nowUnixMs);
 LocalDateTime StartLocalTime(Platform& platform, std::uint64_t tickMs);
 
 // The start time as the box shows it, e.g. "Monday den 5 January 2004 kl.
-// 08:03:12", names from the locale.
-std::string StartTimeText(const LocalDateTime& start);
+// 08:03:12", names and time separator from the locale.
+std::string StartTimeText(const LocalDateTime& start, const Locale& locale);
 
 // How long the computer has run, e.g. "3 dage 3 timer 52 min 5 sek".
 std::string RunningTimeText(std::uint64_t tickMs, const TimeWords& words);

@@ -2,6 +2,10 @@
 
 #include <string_view>
 
+#include "text/Ascii.h"
+#include "text/Lines.h"
+#include "text/Utf8.h"
+
 namespace pulvik {
 namespace {
 
@@ -10,36 +14,10 @@ bool IsBlank(char c) {
 }
 
 std::string Trim(const std::string& text, std::size_t begin, std::size_t end) {
-    while (begin < end && IsBlank(text[begin])) ++begin;
-    while (end > begin && IsBlank(text[end - 1])) --end;
-    return text.substr(begin, end - begin);
+    return std::string(pulvik::Trim(std::string_view(text).substr(begin, end - begin)));
 }
 
-char AsciiLower(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool SameName(const std::string& a, const std::string& b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (AsciiLower(a[i]) != AsciiLower(b[i])) return false;
-    }
-    return true;
-}
-
-// One line of the text: [begin, contentEnd) without its line ending,
-// next is where the following line starts.
-struct Line {
-    std::size_t begin, contentEnd, next;
-};
-
-// A line ends at a CRLF, an LF or a CR alone (old Mac files).
-Line LineAt(const std::string& text, std::size_t begin) {
-    std::size_t end = text.find_first_of("\r\n", begin);
-    if (end == std::string::npos) return {begin, text.size(), text.size()};
-    bool crLf = text.compare(end, 2, "\r\n") == 0;
-    return {begin, end, end + (crLf ? 2 : 1)};
-}
+using Line = LineSpan;
 
 // Position of c in the line's content, searching no further.
 std::size_t FindInLine(const std::string& text, const Line& line, char c) {
@@ -68,7 +46,8 @@ KeyPlace FindKeyPlace(const std::string& text, const std::string& section, const
         if (content.empty() || content[0] == ';' || content[0] == '#') continue;
         if (content.front() == '[' && content.back() == ']' && content.size() >= 2) {
             if (place.sectionFound) break;  // the first such section has ended
-            place.sectionFound = SameName(Trim(content, 1, content.size() - 1), wantedSection);
+            place.sectionFound =
+                EqualIgnoringAsciiCase(Trim(content, 1, content.size() - 1), wantedSection);
             place.insertAt = line.next;
             continue;
         }
@@ -76,7 +55,7 @@ KeyPlace FindKeyPlace(const std::string& text, const std::string& section, const
         std::size_t equals = FindInLine(text, line, '=');
         if (equals == std::string::npos) continue;
         place.insertAt = line.next;
-        if (SameName(Trim(text, line.begin, equals), wantedKey)) {
+        if (EqualIgnoringAsciiCase(Trim(text, line.begin, equals), wantedKey)) {
             place.keyFound = true;
             place.keyLine = line;
             place.valueBegin = equals + 1;
@@ -94,16 +73,6 @@ std::string Unquote(std::string value) {
     return value;
 }
 
-// Cuts to the longest prefix of at most max bytes that ends on a character
-// boundary.
-std::string CutUtf8(std::string value, std::size_t max) {
-    if (value.size() <= max) return value;
-    std::size_t end = max;
-    while (end > 0 && (static_cast<unsigned char>(value[end]) & 0xC0) == 0x80) --end;
-    value.resize(end);
-    return value;
-}
-
 // The value as it must stand in the file to read back unchanged: quoted
 // when blanks around it or a pair of quotes around it would be removed.
 std::string StoredForm(const std::string& value) {
@@ -111,10 +80,6 @@ std::string StoredForm(const std::string& value) {
     bool blankAround = IsBlank(value.front()) || IsBlank(value.back());
     bool quotedAlready = Unquote(value).size() != value.size();
     return blankAround || quotedAlready ? '"' + value + '"' : value;
-}
-
-bool HasLineBreak(const std::string& text) {
-    return text.find_first_of("\r\n") != std::string::npos;
 }
 
 bool CanStore(const std::string& section, const std::string& key, const std::string& value) {
@@ -126,9 +91,8 @@ bool CanStore(const std::string& section, const std::string& key, const std::str
 
 // The text's first line ending, which new lines follow; LF when it has none.
 std::string LineEndingOf(const std::string& text) {
-    std::size_t end = text.find_first_of("\r\n");
-    if (end == std::string::npos || text[end] == '\n') return "\n";
-    return text.compare(end, 2, "\r\n") == 0 ? "\r\n" : "\r";
+    const std::string_view ending = FirstLineEnding(text);
+    return ending.empty() ? "\n" : std::string(ending);
 }
 
 // Inserts whole lines at pos, first ending the line before it where the
@@ -154,7 +118,9 @@ std::optional<std::string> FindIniValue(const std::string& text, const std::stri
     KeyPlace place = FindKeyPlace(text, section, key);
     if (!place.keyFound) return std::nullopt;
     std::string value = Trim(text, place.valueBegin, place.keyLine.contentEnd);
-    return CutUtf8(Unquote(value), kMaxIniValueBytes);
+    value = Unquote(value);
+    value.resize(Utf8CutLength(value, kMaxIniValueBytes));
+    return value;
 }
 
 std::optional<std::string> SetIniValue(const std::string& text, const std::string& section,

@@ -15,11 +15,11 @@
 #include <QScreen>
 #include <QSessionManager>
 #include <QSocketNotifier>
+#include <utility>
 
 #include "controls/Form.h"
 #include "controls/qt/NativeControl.h"
-#include "format/DatePattern.h"
-#include "format/NumberPattern.h"
+#include "format/Locale.h"
 
 namespace pulvik {
 namespace {
@@ -139,15 +139,16 @@ void TApplication::Initialize() {
 
 void TApplication::ReadLocale() {
     QLocale locale = QLocale::system();
-    SetNumberSeparators(locale.groupSeparator().toStdString(), locale.decimalPoint().toStdString());
-    DateNames names;
+    Locale facts;
+    facts.thousands = locale.groupSeparator().toStdString();
+    facts.decimal = locale.decimalPoint().toStdString();
     for (int day = 1; day <= 7; ++day)  // Qt counts from Monday, the names from Sunday
-        names.longDayNames[day % 7] = locale.dayName(day, QLocale::LongFormat).toStdString();
+        facts.dayNames[day % 7] = locale.dayName(day, QLocale::LongFormat).toStdString();
     for (int month = 1; month <= 12; ++month)
-        names.longMonthNames[month - 1] =
+        facts.monthNames[month - 1] =
             locale.standaloneMonthName(month, QLocale::LongFormat).toStdString();
-    names.timeSeparator = TimeSeparator(locale);
-    SetDateNames(names);
+    facts.timeSeparator = TimeSeparator(locale);
+    SetLocale(std::move(facts));
 }
 
 // The title names the program's class; window titles show exactly the

@@ -1,9 +1,11 @@
 #include "controls/Application.h"
 
+#include <utility>
+
 #include "controls/Form.h"
 #include "controls/win32/NativeControl.h"
-#include "format/DatePattern.h"
-#include "format/NumberPattern.h"
+#include "format/Locale.h"
+#include "text/Utf8.h"
 
 namespace pulvik {
 namespace {
@@ -16,14 +18,6 @@ std::string LocaleText(LCTYPE item) {
     int size = GetLocaleInfoW(LOCALE_USER_DEFAULT, item, buffer, 100);
     if (size <= 1) return "";
     return Narrow(std::wstring(buffer, static_cast<std::size_t>(size - 1)));
-}
-
-// True for exactly one UTF-8 character: one lead byte, any continuation
-// bytes after it.
-bool IsOneCharacter(const std::string& text) {
-    int leads = 0;
-    for (unsigned char c : text) leads += (c & 0xC0) != 0x80;
-    return leads == 1 && (static_cast<unsigned char>(text[0]) & 0xC0) != 0x80;
 }
 
 // A console's Ctrl+C, close or logoff arrives on a thread of its own; the
@@ -120,18 +114,20 @@ void TApplication::Initialize() {
 }
 
 void TApplication::ReadLocale() {
-    // One character each; the number layer falls back to its defaults for
-    // anything longer.
-    SetNumberSeparators(LocaleText(LOCALE_STHOUSAND), LocaleText(LOCALE_SDECIMAL));
-    DateNames names;
+    // One character each; SetLocale falls back to the defaults for anything
+    // longer.
+    Locale facts;
+    facts.thousands = LocaleText(LOCALE_STHOUSAND);
+    facts.decimal = LocaleText(LOCALE_SDECIMAL);
     // The system counts the days from Monday, the names from Sunday.
     for (int day = 0; day < 7; ++day)
-        names.longDayNames[(day + 1) % 7] = LocaleText(LOCALE_SDAYNAME1 + day);
+        facts.dayNames[(day + 1) % 7] = LocaleText(LOCALE_SDAYNAME1 + day);
     for (int month = 0; month < 12; ++month)
-        names.longMonthNames[month] = LocaleText(LOCALE_SMONTHNAME1 + month);
+        facts.monthNames[month] = LocaleText(LOCALE_SMONTHNAME1 + month);
+    // Only a time separator of one character counts; else ":".
     std::string separator = LocaleText(LOCALE_STIME);
-    names.timeSeparator = IsOneCharacter(separator) ? separator : ":";
-    SetDateNames(names);
+    facts.timeSeparator = IsOneUtf8Character(separator) ? separator : ":";
+    SetLocale(std::move(facts));
 }
 
 void TApplication::NativeSetTitle() {

@@ -4,6 +4,7 @@
 #include "controls/AccelText.h"
 #include "controls/Menus.h"
 #include "controls/win32/NativeControl.h"
+#include "text/Utf16.h"
 
 namespace pulvik {
 
@@ -190,23 +191,16 @@ NativeControl::~NativeControl() {
     if (font != nullptr) DeleteObject(font);
 }
 
+// wchar_t is a UTF-16 unit on Windows, so the wide texts copy unit by unit.
+static_assert(sizeof(wchar_t) == sizeof(char16_t));
+
 std::wstring Widen(const std::string& text) {
-    if (text.empty()) return {};
-    int size =
-        MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-    std::wstring wide(static_cast<std::size_t>(size), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), size);
-    return wide;
+    const std::u16string units = Utf16FromUtf8(text);
+    return std::wstring(units.begin(), units.end());
 }
 
 std::string Narrow(const std::wstring& text) {
-    if (text.empty()) return {};
-    int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr,
-                                   0, nullptr, nullptr);
-    std::string narrow(static_cast<std::size_t>(size), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), narrow.data(), size,
-                        nullptr, nullptr);
-    return narrow;
+    return Utf8FromUtf16(std::u16string(text.begin(), text.end()));
 }
 
 HFONT MakeFont(const TFont& font, int quality) {

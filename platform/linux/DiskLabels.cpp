@@ -6,33 +6,19 @@
 
 #include <memory>
 
+#include "text/Ascii.h"
+
 namespace pulvik {
-
-namespace {
-
-int HexValue(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
-}
-
-}  // namespace
 
 std::string DecodeLabelName(std::string_view name) {
     std::string label;
     label.reserve(name.size());
     for (std::size_t i = 0; i < name.size(); ++i) {
         const bool escape = name.substr(i, 2) == "\\x" && i + 3 < name.size() &&
-                            HexValue(name[i + 2]) >= 0 && HexValue(name[i + 3]) >= 0;
+                            HexDigitValue(name[i + 2]) >= 0 && HexDigitValue(name[i + 3]) >= 0;
         if (escape) {
-            const char byte = static_cast<char>(HexValue(name[i + 2]) * 16 + HexValue(name[i + 3]));
+            const char byte =
+                static_cast<char>(HexDigitValue(name[i + 2]) * 16 + HexDigitValue(name[i + 3]));
             // A real NUL would end the drive item's text at that point.
             if (byte == '\0') {
                 label += "\\0";

@@ -7,28 +7,26 @@
 #include <optional>
 #include <string>
 
+#include "text/Ascii.h"
+#include "text/Lines.h"
+
 namespace pulvik {
 
 namespace {
 
 constexpr std::uint64_t kMaxBytes = std::numeric_limits<std::uint64_t>::max();
 
-std::string_view SkipBlanks(std::string_view text) {
-    const auto first = text.find_first_not_of(' ');
-    return first == std::string_view::npos ? std::string_view() : text.substr(first);
-}
-
 // " 16316412 kB" -> bytes; nothing where no number stands. Counts without
 // a unit are taken as they are.
 std::optional<std::uint64_t> LineBytes(std::string_view rest) {
-    rest = SkipBlanks(rest);
+    rest = TrimStart(rest, " ");
     std::uint64_t count = 0;
     const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), count);
     if (error != std::errc()) {
         return std::nullopt;
     }
     const std::string_view unit =
-        SkipBlanks(rest.substr(static_cast<std::size_t>(end - rest.data())));
+        TrimStart(rest.substr(static_cast<std::size_t>(end - rest.data())), " ");
     if (unit.substr(0, 2) != "kB") {
         return count;
     }
@@ -38,9 +36,7 @@ std::optional<std::uint64_t> LineBytes(std::string_view rest) {
 std::map<std::string, std::uint64_t, std::less<>> ReadCounts(std::string_view text) {
     std::map<std::string, std::uint64_t, std::less<>> counts;
     while (!text.empty()) {
-        const auto end = text.find('\n');
-        const std::string_view line = text.substr(0, end);
-        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+        const std::string_view line = TakeLine(text);
         const auto colon = line.find(':');
         if (colon == std::string_view::npos) {
             continue;

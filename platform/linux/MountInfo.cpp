@@ -3,6 +3,8 @@
 #include <charconv>
 #include <optional>
 
+#include "text/Lines.h"
+
 namespace pulvik {
 
 namespace {
@@ -97,11 +99,9 @@ std::string UnescapeMountField(std::string_view field) {
 std::vector<MountInfoEntry> ParseMountInfo(std::string_view text) {
     std::vector<MountInfoEntry> entries;
     while (!text.empty()) {
-        const auto end = text.find('\n');
-        if (auto entry = ParseLine(text.substr(0, end))) {
+        if (auto entry = ParseLine(TakeLine(text))) {
             entries.push_back(std::move(*entry));
         }
-        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
     }
     return entries;
 }

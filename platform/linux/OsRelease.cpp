@@ -2,6 +2,9 @@
 
 #include <map>
 
+#include "text/Ascii.h"
+#include "text/Lines.h"
+
 namespace pulvik {
 
 namespace {
@@ -39,22 +42,14 @@ std::string UnquoteValue(std::string_view raw) {
     return value;
 }
 
-std::string_view TrimBlanks(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t\r");
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    const auto last = text.find_last_not_of(" \t\r");
-    return text.substr(first, last - first + 1);
-}
+// Blanks within a line, and the CR of a line ended with CRLF.
+constexpr std::string_view kLineBlanks = " \t\r";
 
 // Later assignments win, as when the shell sources the file.
 std::map<std::string, std::string, std::less<>> ReadAssignments(std::string_view text) {
     std::map<std::string, std::string, std::less<>> values;
     while (!text.empty()) {
-        const auto end = text.find('\n');
-        const std::string_view line = TrimBlanks(text.substr(0, end));
-        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+        const std::string_view line = Trim(TakeLine(text), kLineBlanks);
         const auto equals = line.find('=');
         if (line.empty() || line.front() == '#' || equals == std::string_view::npos) {
             continue;
@@ -67,7 +62,7 @@ std::map<std::string, std::string, std::less<>> ReadAssignments(std::string_view
 std::string ValueOf(const std::map<std::string, std::string, std::less<>>& values,
                     std::string_view key) {
     const auto found = values.find(key);
-    return found == values.end() ? std::string() : std::string(TrimBlanks(found->second));
+    return found == values.end() ? std::string() : std::string(Trim(found->second, kLineBlanks));
 }
 
 }  // namespace

@@ -5,10 +5,7 @@
 namespace pulvik {
 namespace {
 
-class CpuClockTickTest : public MainWindowTest {
-  protected:
-    CpuClockTickTest() { SetNumberSeparators(",", "."); }
-};
+class CpuClockTickTest : public MainWindowTest {};
 
 // The measurement's steps and the wrapping counter are the probes' tests.
 TEST_F(CpuClockTickTest, WritesTheRateInMegahertz) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "MainWindowFixture.h"
+#include "support/TestLocales.h"
 
 namespace pulvik {
 namespace {
@@ -9,7 +10,7 @@ namespace {
 class DiskPanelTickTest : public MainWindowTest {
   protected:
     DiskPanelTickTest() {
-        SetNumberSeparators(".", ",");
+        locale = DanishLocale();
         frm.DiskFormat = "GB";
         frm.TotalText = "Ialt:";
         frm.DiskFreeText = "Fri plads på drev";

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "app/PulvikUnit1.h"
-#include "format/NumberPattern.h"
+#include "format/Locale.h"
 #include "settings/ConfigFile.h"
 #include "settings/LanguageFile.h"
 #include "support/FakePlatform.h"
@@ -18,13 +18,10 @@ namespace pulvik {
 
 class MainWindowTest : public testing::Test {
   protected:
-    MainWindowTest() : ready_(Prepare()), frm(fake) {}
-    ~MainWindowTest() override { SetNumberSeparators(",", "."); }
+    MainWindowTest() : ready_(Prepare()), frm(fake, locale) {}
 
     std::string ConfigPath() { return ConfigFilePath(fake); }
-    std::string LanguagePath(const std::string& code) {
-        return LanguageFilePath(fake, code);
-    }
+    std::string LanguagePath(const std::string& code) { return LanguageFilePath(fake, code); }
 
   private:
     static bool Prepare() {
@@ -36,6 +33,8 @@ class MainWindowTest : public testing::Test {
 
   protected:
     FakePlatform fake;
+    // The locale the window writes in, English unless a test sets another.
+    Locale locale;
     TPulvikFrm frm;
 };
 

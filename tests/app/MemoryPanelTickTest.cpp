@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "MainWindowFixture.h"
+#include "support/TestLocales.h"
 
 namespace pulvik {
 namespace {
@@ -9,7 +10,7 @@ namespace {
 class MemoryPanelTickTest : public MainWindowTest {
   protected:
     MemoryPanelTickTest() {
-        SetNumberSeparators(".", ",");
+        locale = DanishLocale();
         frm.RamFormat = "MB";
         frm.TotalText = "Ialt:";
     }

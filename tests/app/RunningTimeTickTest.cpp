@@ -1,26 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "MainWindowFixture.h"
-#include "format/DatePattern.h"
 
 namespace pulvik {
 namespace {
 
-// English names and a colon, whatever the machine's locale.
+// English names and a colon (the fixture's locale), whatever the machine's.
 class RunningTimeTickTest : public MainWindowTest {
   protected:
-    RunningTimeTickTest() : saved_(CurrentDateNames()) {
-        DateNames names;
-        names.longDayNames = {"Sunday",   "Monday", "Tuesday", "Wednesday",
-                              "Thursday", "Friday", "Saturday"};
-        names.longMonthNames = {"January",   "February", "March",    "April",
-                                "May",       "June",     "July",     "August",
-                                "September", "October",  "November", "December"};
-        names.timeSeparator = ":";
-        SetDateNames(names);
-    }
-    ~RunningTimeTickTest() override { SetDateNames(saved_); }
-
     // Each value label stands 5 pixels after its caption label.
     void ExpectPlacedAfterCaptions() {
         const struct {
@@ -36,9 +23,6 @@ class RunningTimeTickTest : public MainWindowTest {
             EXPECT_EQ(p.value.Left(), p.caption.Left() + p.caption.Width() + 5);
         }
     }
-
-  private:
-    DateNames saved_;
 };
 
 TEST_F(RunningTimeTickTest, WritesStartAndRunningTime) {

@@ -1,28 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "format/DatePattern.h"
+#include "support/TestLocales.h"
 
 namespace pulvik {
 namespace {
 
 constexpr DateTimeMs kMsPerDay = 86400000;
 
-// The names are process-wide: each test starts from the English defaults
-// and leaves them so.
-class DatePatternTest : public ::testing::Test {
-  protected:
-    void SetUp() override { englishNames_ = CurrentDateNames(); }
-    void TearDown() override { SetDateNames(englishNames_); }
-
-    static DateNames DanishNames() {
-        return {{"søndag", "mandag", "tirsdag", "onsdag", "torsdag", "fredag", "lørdag"},
-                {"januar", "februar", "marts", "april", "maj", "juni", "juli", "august",
-                 "september", "oktober", "november", "december"},
-                "."};
-    }
-
-    DateNames englishNames_;
-};
+// Without a locale the English names and ":" stand.
+class DatePatternTest : public ::testing::Test {};
 
 TEST_F(DatePatternTest, EncodeCountsDaysFromTheEpochIncludingBeforeIt) {
     struct Case {
@@ -108,16 +95,12 @@ TEST_F(DatePatternTest, RunningTimeShowsTheTimeOfDayLeftAfterWholeDays) {
               " 3  52  5 ");
 }
 
-TEST_F(DatePatternTest, EnglishNamesAndColonUntilSet) {
-    EXPECT_EQ(CurrentDateNames().timeSeparator, ":");
-    EXPECT_EQ(CurrentDateNames().longDayNames[0], "Sunday");
-    EXPECT_EQ(CurrentDateNames().longMonthNames[11], "December");
-}
-
-TEST_F(DatePatternTest, LocaleNamesAndTimeSeparatorAreUsedOnceSet) {
-    SetDateNames(DanishNames());
+TEST_F(DatePatternTest, TheLocaleGivesNamesAndTimeSeparator) {
     const DateTimeMs moment = EncodeDateTime(2004, 1, 3, 8, 3, 12, 0);
-    EXPECT_EQ(FormatDateTime("dddd d mmmm yyyy hh:nn:ss", moment), "lørdag 3 januar 2004 08.03.12");
+    EXPECT_EQ(FormatDateTime("dddd d mmmm yyyy hh:nn:ss", moment, DanishLocale()),
+              "lørdag 3 januar 2004 08.03.12");
+    EXPECT_EQ(FormatDateTime("dddd d mmmm yyyy hh:nn:ss", moment),
+              "Saturday 3 January 2004 08:03:12");
 }
 
 TEST_F(DatePatternTest, TimeSeparatorIsItsFirstCharacter) {
@@ -133,10 +116,9 @@ TEST_F(DatePatternTest, TimeSeparatorIsItsFirstCharacter) {
     };
     const DateTimeMs moment = EncodeDateTime(2004, 1, 5, 8, 3, 12, 0);
     for (const Case& c : cases) {
-        DateNames names = englishNames_;
-        names.timeSeparator = c.given;
-        SetDateNames(names);
-        EXPECT_EQ(FormatDateTime("hh:nn:ss", moment), c.expected) << c.given;
+        Locale locale;
+        locale.timeSeparator = c.given;
+        EXPECT_EQ(FormatDateTime("hh:nn:ss", moment, CheckedLocale(locale)), c.expected) << c.given;
     }
 }
 

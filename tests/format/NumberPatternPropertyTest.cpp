@@ -50,12 +50,11 @@ std::vector<long double> SampleValues() {
 }
 
 TEST(NumberPatternPropertyTest, AgreesWithExactDecimalReference) {
-    SetNumberSeparators(",", ".");
     int failures = 0;
     for (long double value : SampleValues()) {
         for (const ReferencePattern& p : kPatterns) {
             const std::string expected = Reference(p, value);
-            const std::string actual = FormatByPattern(p.pattern, value);
+            const std::string actual = FormatByPattern(p.pattern, value, DefaultLocale());
             if (actual != expected && ++failures <= 10) {
                 ADD_FAILURE() << p.pattern << " with " << static_cast<double>(value) << " ("
                               << std::hexfloat << value << "): got \"" << actual

@@ -6,16 +6,21 @@
 #include <vector>
 
 #include "format/NumberPattern.h"
+#include "support/TestLocales.h"
 
 namespace pulvik {
 namespace {
 
-// Separators are process-wide; every test starts from and restores the defaults.
-class NumberPatternTest : public ::testing::Test {
-  protected:
-    void SetUp() override { SetNumberSeparators(",", "."); }
-    void TearDown() override { SetNumberSeparators(",", "."); }
-};
+// Without a locale FormatByPattern takes the program's current separators,
+// which no test but the one of SetNumberSeparators changes: "," and ".".
+class NumberPatternTest : public ::testing::Test {};
+
+Locale WithSeparators(const std::string& thousands, const std::string& decimal) {
+    Locale locale;
+    locale.thousands = thousands;
+    locale.decimal = decimal;
+    return locale;
+}
 
 struct PatternCase {
     const char* pattern;
@@ -67,9 +72,8 @@ TEST_F(NumberPatternTest, ProgramPatternsInDanishAndEnglish) {
     for (const PatternCase& c : kProgramPatternCases) {
         SCOPED_TRACE(std::string(c.pattern) + " with " +
                      std::to_string(static_cast<double>(c.value)));
-        SetNumberSeparators(".", ",");
-        EXPECT_EQ(FormatByPattern(c.pattern, c.value), c.danish);
-        SetNumberSeparators(",", ".");
+        EXPECT_EQ(FormatByPattern(c.pattern, c.value, DanishLocale()), c.danish);
+        EXPECT_EQ(FormatByPattern(c.pattern, c.value, DefaultLocale()), c.english);
         EXPECT_EQ(FormatByPattern(c.pattern, c.value), c.english);
     }
 }
@@ -109,24 +113,41 @@ TEST_F(NumberPatternTest, GeneralFormForWhatPatternsCannotShow) {
     EXPECT_EQ(FormatByPattern("###,###", -infinity), "-INF");
     EXPECT_EQ(FormatByPattern("###,###", std::numeric_limits<long double>::quiet_NaN()), "NAN");
     EXPECT_EQ(FormatByPattern("", 1234.5L), "1234.5");
-    SetNumberSeparators(".", ",");
-    EXPECT_EQ(FormatByPattern("###,###", 2.5e20L), "2,5E+20");
+    EXPECT_EQ(FormatByPattern("###,###", 2.5e20L, DanishLocale()), "2,5E+20");
 }
 
 TEST_F(NumberPatternTest, SeparatorsAreSingleCharacters) {
     const std::string noBreakSpace = "\u00A0";
-    SetNumberSeparators(noBreakSpace, "\u066B");  // Arabic decimal separator, two bytes
-    EXPECT_EQ(FormatByPattern("###,###.##", 1234567.5L),
-              "1" + noBreakSpace + "234" + noBreakSpace + "567\u066B5");
+    struct Case {
+        std::string thousands, decimal;
+        std::string expected;
+    };
+    const Case cases[] = {
+        // The Arabic decimal separator has two bytes.
+        {noBreakSpace, "\u066B", "1" + noBreakSpace + "234" + noBreakSpace + "567\u066B5"},
+        {"", ",", "1234567,5"},       // no grouping
+        {"ab", "..", "1,234,567.5"},  // too long: defaults
+        {"\xC3", "", "1,234,567.5"},  // a broken UTF-8 byte and an empty point
+        {"\xE2\x80\xAF", "'",
+         "1\xE2\x80\xAF"
+         "234\xE2\x80\xAF"
+         "567'5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.thousands + " " + c.decimal);
+        const Locale checked = CheckedLocale(WithSeparators(c.thousands, c.decimal));
+        EXPECT_EQ(FormatByPattern("###,###.##", 1234567.5L, checked), c.expected);
+    }
+}
 
-    SetNumberSeparators("", ",");  // no grouping
-    EXPECT_EQ(FormatByPattern("###,###.##", 1234567.5L), "1234567,5");
-
-    SetNumberSeparators("ab", "..");  // too long: defaults
+// The program's current separators, which the application object sets; put
+// back at the end for the other tests.
+TEST_F(NumberPatternTest, SetNumberSeparatorsChangesTheFormWithoutALocale) {
+    SetNumberSeparators(".", ",");
+    EXPECT_EQ(FormatByPattern("###,###.##", 1234567.5L), "1.234.567,5");
+    SetNumberSeparators("ab", "");
     EXPECT_EQ(FormatByPattern("###,###.##", 1234567.5L), "1,234,567.5");
-
-    SetNumberSeparators("\xC3", "");  // a broken UTF-8 byte and an empty point: defaults
-    EXPECT_EQ(FormatByPattern("###,###.##", 1234567.5L), "1,234,567.5");
+    SetNumberSeparators(",", ".");
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ TEST(CpuClockTest, WithoutTheIdFlagNothingElseHappens) {
     platform.calls.clear();
     EXPECT_EQ(MeasureCPUClock(platform), 0.0);
     EXPECT_THAT(platform.calls, ElementsAre("IdFlag"));
-    EXPECT_EQ(CpuClockText(MeasureCPUClock(platform)), "0.00 MHz");
+    EXPECT_EQ(CpuClockText(MeasureCPUClock(platform), DefaultLocale()), "0.00 MHz");
 }
 
 TEST(CpuClockTest, RateOverTheRealElapsedTime) {
@@ -66,7 +66,7 @@ TEST(CpuClockTest, RateOverTheRealElapsedTime) {
         FakePlatform platform;
         platform.counterReadings = {c.first, c.second};
         platform.nsPerSleptMs = c.nsPerSleptMs;
-        EXPECT_EQ(CpuClockText(MeasureCPUClock(platform)), c.expected) << c.second;
+        EXPECT_EQ(CpuClockText(MeasureCPUClock(platform), DefaultLocale()), c.expected) << c.second;
     }
 }
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "format/NumberPattern.h"
 #include "probes/DiskPanel.h"
+#include "support/TestLocales.h"
 
 namespace pulvik {
 namespace {
@@ -12,8 +12,7 @@ namespace {
 // The Danish locale: "." between thousands, "," before decimals.
 class DiskPanelTest : public ::testing::Test {
   protected:
-    void SetUp() override { SetNumberSeparators(".", ","); }
-    void TearDown() override { SetNumberSeparators(",", "."); }
+    const Locale danish = DanishLocale();
 };
 
 struct DiskCase {
@@ -49,7 +48,7 @@ const DiskCase kDiskCases[] = {
 TEST_F(DiskPanelTest, TextsInEachUnit) {
     for (const DiskCase& c : kDiskCases) {
         SCOPED_TRACE(::testing::Message() << c.size << " / " << c.free << " in " << c.code);
-        const auto texts = DiskPanelTexts(c.size, c.free, c.code, "Ialt:");
+        const auto texts = DiskPanelTexts(c.size, c.free, c.code, "Ialt:", danish);
         ASSERT_TRUE(texts.has_value());
         EXPECT_EQ(texts->used, c.used);
         EXPECT_EQ(texts->free, c.freeText);
@@ -58,7 +57,7 @@ TEST_F(DiskPanelTest, TextsInEachUnit) {
 }
 
 TEST_F(DiskPanelTest, BeforeTheFirstLanguageTickTheTotalStartsWithTheBlank) {
-    const auto texts = DiskPanelTexts(80023252992, 20401094656, "GB", "");
+    const auto texts = DiskPanelTexts(80023252992, 20401094656, "GB", "", danish);
     ASSERT_TRUE(texts.has_value());
     EXPECT_EQ(texts->total, " 74,53 GB");
 }
@@ -66,7 +65,7 @@ TEST_F(DiskPanelTest, BeforeTheFirstLanguageTickTheTotalStartsWithTheBlank) {
 TEST_F(DiskPanelTest, UnknownCodeGivesNothing) {
     for (const char* code : {"", "gb", "Gb", "PB", "GB ", "Bytes"}) {
         SCOPED_TRACE(code);
-        EXPECT_FALSE(DiskPanelTexts(80023252992, 20401094656, code, "Ialt:").has_value());
+        EXPECT_FALSE(DiskPanelTexts(80023252992, 20401094656, code, "Ialt:", danish).has_value());
     }
 }
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "format/NumberPattern.h"
 #include "probes/MemoryPanel.h"
+#include "support/TestLocales.h"
 
 namespace pulvik {
 namespace {
@@ -12,8 +12,7 @@ namespace {
 // The Danish locale: "." between thousands, "," before decimals.
 class MemoryPanelTest : public ::testing::Test {
   protected:
-    void SetUp() override { SetNumberSeparators(".", ","); }
-    void TearDown() override { SetNumberSeparators(",", "."); }
+    const Locale danish = DanishLocale();
 };
 
 struct MemoryCase {
@@ -46,7 +45,7 @@ const MemoryCase kMemoryCases[] = {
 TEST_F(MemoryPanelTest, TextsInEachUnit) {
     for (const MemoryCase& c : kMemoryCases) {
         SCOPED_TRACE(::testing::Message() << c.total << " / " << c.available << " in " << c.code);
-        const auto texts = MemoryPanelTexts(c.total, c.available, c.code, "Ialt:");
+        const auto texts = MemoryPanelTexts(c.total, c.available, c.code, "Ialt:", danish);
         ASSERT_TRUE(texts.has_value());
         EXPECT_EQ(texts->total, c.totalText);
         EXPECT_EQ(texts->free, c.free);
@@ -55,7 +54,7 @@ TEST_F(MemoryPanelTest, TextsInEachUnit) {
 }
 
 TEST_F(MemoryPanelTest, BeforeTheFirstLanguageTickTheTotalStartsWithTheBlank) {
-    const auto texts = MemoryPanelTexts(536330240, 212058112, "MB", "");
+    const auto texts = MemoryPanelTexts(536330240, 212058112, "MB", "", danish);
     ASSERT_TRUE(texts.has_value());
     EXPECT_EQ(texts->total, " 511,48 MB");
 }
@@ -63,7 +62,7 @@ TEST_F(MemoryPanelTest, BeforeTheFirstLanguageTickTheTotalStartsWithTheBlank) {
 TEST_F(MemoryPanelTest, UnknownCodeGivesNothing) {
     for (const char* code : {"", "mb", "TB", "Bytes", " MB"}) {
         SCOPED_TRACE(code);
-        EXPECT_FALSE(MemoryPanelTexts(536330240, 212058112, code, "Ialt:").has_value());
+        EXPECT_FALSE(MemoryPanelTexts(536330240, 212058112, code, "Ialt:", danish).has_value());
     }
 }
 

@@ -6,21 +6,15 @@
 #include "format/DatePattern.h"
 #include "probes/RunningTime.h"
 #include "support/FakePlatform.h"
+#include "support/TestLocales.h"
 
 namespace pulvik {
 namespace {
 
 const TimeWords kDanishWords{"dage", "timer", "min", "sek"};
 
-// The locale's names are process-wide: each test starts from the English
-// defaults and leaves them so.
-class RunningTimeTest : public ::testing::Test {
-  protected:
-    void SetUp() override { englishNames_ = CurrentDateNames(); }
-    void TearDown() override { SetDateNames(englishNames_); }
-
-    DateNames englishNames_;
-};
+// English names and ":" unless a test passes another locale.
+class RunningTimeTest : public ::testing::Test {};
 
 TEST_F(RunningTimeTest, RunningTimeByTickCount) {
     struct Case {
@@ -88,7 +82,7 @@ TEST_F(RunningTimeTest, StartTimeTextShowsTheLocalTimeToTheSecond) {
         {LocalDateTime{}, "Saturday den 30 December 1899 kl. 00:00:00"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(StartTimeText(c.start), c.expected);
+        EXPECT_EQ(StartTimeText(c.start, DefaultLocale()), c.expected);
     }
 }
 
@@ -123,7 +117,7 @@ TEST_F(RunningTimeTest, StartTimeKeepsItsOwnOffsetAcrossDaylightSavingChanges) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         fake.unixMs = c.nowUnixMs;
-        EXPECT_EQ(StartTimeText(StartLocalTime(fake, c.tickMs)), c.expected);
+        EXPECT_EQ(StartTimeText(StartLocalTime(fake, c.tickMs), DefaultLocale()), c.expected);
     }
 }
 
@@ -141,14 +135,10 @@ TEST_F(RunningTimeTest, StartLocalTimeAsksForTheBootMoment) {
 }
 
 TEST_F(RunningTimeTest, StartTimeUsesTheLocaleNamesAndSeparator) {
-    DateNames danish{{"søndag", "mandag", "tirsdag", "onsdag", "torsdag", "fredag", "lørdag"},
-                     {"januar", "februar", "marts", "april", "maj", "juni", "juli", "august",
-                      "september", "oktober", "november", "december"},
-                     "."};
-    SetDateNames(danish);
-    EXPECT_EQ(StartTimeText(LocalDateTime{2004, 1, 5, 8, 3, 12, 400}),
+    const Locale danish = DanishLocale();
+    EXPECT_EQ(StartTimeText(LocalDateTime{2004, 1, 5, 8, 3, 12, 400}, danish),
               "mandag den 5 januar 2004 kl. 08.03.12");
-    EXPECT_EQ(StartTimeText(LocalDateTime{2004, 1, 3, 18, 0, 0, 0}),
+    EXPECT_EQ(StartTimeText(LocalDateTime{2004, 1, 3, 18, 0, 0, 0}, danish),
               "lørdag den 3 januar 2004 kl. 18.00.00");
 }
 

@@ -132,6 +132,7 @@ TEST_F(WindowTest, NumbersUseTheSeparatorsOfTheUsersLocale) {
     SendMessageW(ApplicationWindow(), WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"intl"));
     EXPECT_EQ(FormatByPattern("###,###.##", 1234567.25),
               "1" + Narrow(thousands) + "234" + Narrow(thousands) + "567" + Narrow(decimal) + "25");
+    EXPECT_EQ(TestApplication().CurrentLocale().decimal, Narrow(decimal));
 }
 
 }  // namespace
