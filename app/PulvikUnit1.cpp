@@ -37,8 +37,14 @@ TDriveItems ToDriveItems(const DriveList& list) {
 TPulvikFrm::TPulvikFrm(Platform& platform, const Locale& locale)
     : platform_(platform), locale_(locale) {
     CreateLayout();
-    DriveBox.SetDriveSource([this] { return ToDriveItems(platform_.Drives()); },
-                            [this] { return platform_.DrivesChanged(); });
+    DriveBox.SetDriveSource(
+        [this] {
+            const DriveList drives = platform_.Drives();
+            driveLabels_.clear();
+            for (const DriveEntry& entry : drives.entries) driveLabels_[entry.drive] = entry.label;
+            return ToDriveItems(drives);
+        },
+        [this] { return platform_.DrivesChanged(); });
     WireEvents();
 }
 
@@ -77,11 +83,14 @@ void TPulvikFrm::FormCreate() {
 // design position quietly; a stored text that is no integer raises the
 // conversion failure (the top, if it converted, is applied first). A place
 // wholly off every screen keeps the design position; one whose title the
-// user could not reach is moved onto the nearest screen.
+// user could not reach is moved onto the nearest screen. Where the window
+// system places windows itself, nothing is applied.
 void TPulvikFrm::ReadPosition() {
     StoredPosition stored = ReadStoredPosition(platform_);
     TopText = stored.top.value_or("Fejl");
     LeftText = stored.left.value_or("Fejl");
+    // A Wayland compositor places the window itself.
+    if (Application() && !Application()->CanPlaceWindows()) return;
     int top = Top();
     int left = Left();
     auto place = [&] {
@@ -115,6 +124,8 @@ void TPulvikFrm::FormClose(TCloseAction&) {
 }
 
 void TPulvikFrm::SaveWindowPosition() {
+    // A Wayland client cannot learn its place; the stored one stays as it is.
+    if (Application() && !Application()->CanPlaceWindows()) return;
     LeftText = IntToStr(LastLeft());
     TopText = IntToStr(LastTop());
     SavePosition(platform_, TopText, LeftText);
@@ -146,9 +157,19 @@ void TPulvikFrm::DriveBoxChange() {
     const GaugeShares shares = GaugeSharesOf(size, free);
     BrugtGauge.SetProgress(shares.used);
     LedigGauge.SetProgress(shares.free);
-    drive = DriveBox.Drive();
-    LblFri.SetCaption(DriveCaption(DiskFreeText, drive));
-    LblBrugt.SetCaption(DriveCaption(DiskUseText, drive));
+    ShowDriveCaptions(DriveBox.Drive());
+}
+
+void TPulvikFrm::ShowDriveCaptions(const std::string& drive) {
+    const auto label = driveLabels_.find(drive);
+    const std::string driveLabel = label != driveLabels_.end() ? label->second : std::string();
+    auto fitted = [&](const TLabel& caption, const std::string& word) {
+        return FittingDriveCaption(
+            word, drive, driveLabel, caption.Width(),
+            [&](const std::string& text) { return caption.TextWidth(text); });
+    };
+    LblFri.SetCaption(fitted(LblFri, DiskFreeText));
+    LblBrugt.SetCaption(fitted(LblBrugt, DiskUseText));
 }
 
 void TPulvikFrm::RamTimer1Timer() {

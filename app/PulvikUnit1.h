@@ -1,6 +1,7 @@
 // The main window: its components, its shared state and its handlers.
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "controls/DriveComboBox.h"
@@ -127,7 +128,12 @@ class TPulvikFrm : public TForm {
     void CreateLayout();
     void ReadPosition();
     void WireEvents();
+    // Names the drive in the captions above the gauges so that each fits.
+    void ShowDriveCaptions(const std::string& drive);
+
     Platform& platform_;
+    // The file systems' labels by drive, as the drive list last gave them.
+    std::map<std::string, std::string> driveLabels_;
     const Locale& locale_;
 };
 

@@ -51,6 +51,10 @@ class TApplication {
 
     // The available areas of the screens, for placing windows.
     std::vector<TBounds> ScreenAreas() const;
+    // False where the window system alone places windows and tells no
+    // program where they are (a native Wayland client): a stored place can
+    // then be neither applied nor read back.
+    bool CanPlaceWindows() const;
 
     // Runs an event handler; a failure inside it is reported and the
     // program goes on. False when the handler failed.

@@ -17,6 +17,9 @@ class TLabel : public TControl {
   public:
     void Create(TControl& parent, const std::string& name, const TBounds& bounds,
                 const std::string& caption, const TFont& font, const TLabelOptions& options = {});
+    // The width a text would take on one line in this label's face, in
+    // pixels: whether a caption fits before it is shown.
+    int TextWidth(const std::string& text) const;
 
   protected:
     void CaptionChanged() override;

@@ -25,6 +25,8 @@ test_packages=(
     xvfb xauth xdotool x11-utils imagemagick python3-xlib
     # reading the window as a screen reader does
     at-spi2-core python3-pyatspi dbus
+    # the window under a real window manager and under Wayland
+    openbox wmctrl weston qt6-wayland
     # sanitizers and fuzzing
     clang libclang-rt-14-dev
     # a file system that never answers, for the dead-drive tests

@@ -42,13 +42,19 @@ void OnStopSignal(int) {
 
 // The faces the layout names, where Debian's fonts-wine has them: free faces
 // with Tahoma's and MS Sans Serif's metrics, so captions take the widths they
-// were laid out for. Tahoma stands in where MS Sans Serif is missing.
+// were laid out for. Tahoma stands in where MS Sans Serif is missing, and on
+// a scaled screen: there only the regular Tahoma outline is loaded, since MS
+// Sans Serif's glyphs keep their 1x size while the spacing scales, and the
+// bold Tahoma is bold only in its small bitmaps (its outline is thin), so
+// Qt makes bold from the regular face instead.
 void LoadLayoutFonts() {
-    const char* files[] = {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf",
-                           "/usr/share/wine/fonts/ms_sans_serif.ttf"};
-    for (const char* file : files) {
-        if (QFile::exists(QLatin1String(file)))
-            QFontDatabase::addApplicationFont(QLatin1String(file));
+    const bool scaled = qApp->devicePixelRatio() != 1.0;
+    QStringList files = {QStringLiteral("/usr/share/wine/fonts/tahoma.ttf")};
+    if (!scaled)
+        files << QStringLiteral("/usr/share/wine/fonts/tahomabd.ttf")
+              << QStringLiteral("/usr/share/wine/fonts/ms_sans_serif.ttf");
+    for (const QString& file : files) {
+        if (QFile::exists(file)) QFontDatabase::addApplicationFont(file);
     }
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Tahoma"));
 }
@@ -193,6 +199,10 @@ std::vector<TBounds> TApplication::ScreenAreas() const {
         areas.push_back({r.x(), r.y(), r.width(), r.height()});
     }
     return areas;
+}
+
+bool TApplication::CanPlaceWindows() const {
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
 }  // namespace pulvik

@@ -1,4 +1,5 @@
 #include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPalette>
 
@@ -75,6 +76,12 @@ QFont ToQFont(const TFont& font) {
     f.setHintingPreference(QFont::PreferFullHinting);
     // Set either way, or a child would inherit its parent's choice.
     f.setStyleStrategy(pixels <= 13 ? QFont::NoAntialias : QFont::PreferAntialias);
+    // Scaled, the glyphs are drawn at more pixels than the widths were
+    // hinted for: smoothed and unhinted, every text scales evenly.
+    if (qApp != nullptr && qApp->devicePixelRatio() != 1.0) {
+        f.setHintingPreference(QFont::PreferNoHinting);
+        f.setStyleStrategy(QFont::PreferAntialias);
+    }
     return f;
 }
 

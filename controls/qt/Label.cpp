@@ -1,5 +1,7 @@
 #include "controls/Label.h"
 
+#include <QFontMetrics>
+
 #include "controls/qt/NativeControl.h"
 #include "controls/qt/Widgets.h"
 
@@ -20,6 +22,11 @@ void TLabel::NativeShowCaption() {
 TSize TLabel::NativeTextSize(int wrapWidth) const {
     QSize size = static_cast<LabelWidget*>(Native().widget.data())->captionSize(wrapWidth);
     return {size.width(), size.height()};
+}
+
+int TLabel::TextWidth(const std::string& text) const {
+    QFontMetrics metrics(Native().widget->font());
+    return metrics.size(kCaptionFlags, ToQString(text)).width();
 }
 
 }  // namespace pulvik

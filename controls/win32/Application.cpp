@@ -184,4 +184,9 @@ std::vector<TBounds> TApplication::ScreenAreas() const {
     return areas;
 }
 
+// Windows places windows where a program asks.
+bool TApplication::CanPlaceWindows() const {
+    return true;
+}
+
 }  // namespace pulvik

@@ -50,4 +50,9 @@ TSize TLabel::NativeTextSize(int wrapWidth) const {
     return {size.cx, size.cy};
 }
 
+int TLabel::TextWidth(const std::string& text) const {
+    auto& native = static_cast<LabelNative&>(Native());
+    return MeasureCaption(native.font, text, 0, native.Flags() & ~DT_WORDBREAK).cx;
+}
+
 }  // namespace pulvik

@@ -96,14 +96,14 @@ TEST_F(DiskPanelTickTest, PickingAnotherDriveRefreshesAtOnce) {
     fake.diskFree["/home"] = 896;
     TPulvikFrm window(fake);
     window.DiskFormat = "B";
-    window.DiskUseText = "Brugt plads på drev";
+    window.DiskUseText = "Brugt på drev";  // short enough for "/home" to fit
     fake.calls.clear();
     window.DriveBox.SetDrive("/home");
     EXPECT_EQ(fake.calls, (std::vector<std::string>{"DiskSize /home", "DiskFree /home"}));
     EXPECT_EQ(window.LblDiskBrugt.Caption(), " 128 Bytes");
     EXPECT_EQ(window.BrugtGauge.Progress(), 12);  // 12.5 to even
     EXPECT_EQ(window.LedigGauge.Progress(), 88);
-    EXPECT_EQ(window.LblBrugt.Caption(), "Brugt plads på drev /home");
+    EXPECT_EQ(window.LblBrugt.Caption(), "Brugt på drev /home");
 }
 
 }  // namespace

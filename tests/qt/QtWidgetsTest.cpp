@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFontMetrics>
+#include <map>
 #include <set>
 
 #include "app/IndstilUnit.h"
