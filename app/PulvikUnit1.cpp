@@ -46,6 +46,25 @@ TPulvikFrm::TPulvikFrm(Platform& platform, const Locale& locale)
         },
         [this] { return platform_.DrivesChanged(); });
     WireEvents();
+    // The clock is measured, and drives are asked, on threads of their own,
+    // so the window never waits; their answers come back through here.
+    platform_.SetDiskSpaceListener([this] { PostToWindow([this] { ShowDiskSpace(); }); });
+    clock_ = std::make_unique<ClockMeasurement>(platform_, [this](double mhz) {
+        PostToWindow([this, mhz] { LblCPUHz.SetCaption(CpuClockText(mhz, locale_)); });
+    });
+}
+
+TPulvikFrm::~TPulvikFrm() {
+    clock_.reset();
+    platform_.SetDiskSpaceListener(nullptr);
+}
+
+void TPulvikFrm::PostToWindow(std::function<void()> step) {
+    TApplication* application = Application();
+    if (application == nullptr) return;
+    application->Post([alive = std::weak_ptr<int>(alive_), step = std::move(step)] {
+        if (alive.lock()) step();
+    });
 }
 
 void TPulvikFrm::WireEvents() {
@@ -146,17 +165,10 @@ void TPulvikFrm::WinUpTimer1Timer() {
 }
 
 void TPulvikFrm::DriveBoxChange() {
-    std::string drive = DriveBox.Drive();
-    std::int64_t size = platform_.DiskSize(drive);
-    std::int64_t free = platform_.DiskFree(drive);
-    if (auto texts = DiskPanelTexts(size, free, DiskFormat, TotalText, locale_)) {
-        LblDiskBrugt.SetCaption(texts->used);
-        LblDiskLedig.SetCaption(texts->free);
-        PnliAlt.SetCaption(texts->total);
-    }
-    const GaugeShares shares = GaugeSharesOf(size, free);
-    BrugtGauge.SetProgress(shares.used);
-    LedigGauge.SetProgress(shares.free);
+    // The figures come when the drive answers; a drive that has not
+    // answered in time counts as unreadable until it does.
+    platform_.RequestDiskSpace(DriveBox.Drive());
+    ShowDiskSpace();
     ShowDriveCaptions(DriveBox.Drive());
 }
 
@@ -172,6 +184,21 @@ void TPulvikFrm::ShowDriveCaptions(const std::string& drive) {
     LblBrugt.SetCaption(fitted(LblBrugt, DiskUseText));
 }
 
+void TPulvikFrm::ShowDiskSpace() {
+    const DiskSpaceAnswer answer = platform_.DiskSpaceNow(DriveBox.Drive());
+    if (answer.pending) return;
+    const std::int64_t size = answer.space.size;
+    const std::int64_t free = answer.space.free;
+    if (auto texts = DiskPanelTexts(size, free, DiskFormat, TotalText, locale_)) {
+        LblDiskBrugt.SetCaption(texts->used);
+        LblDiskLedig.SetCaption(texts->free);
+        PnliAlt.SetCaption(texts->total);
+    }
+    const GaugeShares shares = GaugeSharesOf(size, free);
+    BrugtGauge.SetProgress(shares.used);
+    LedigGauge.SetProgress(shares.free);
+}
+
 void TPulvikFrm::RamTimer1Timer() {
     MemoryCounts memory = platform_.Memory();
     if (auto texts = MemoryPanelTexts(memory.totalBytes, memory.availableBytes, RamFormat,
@@ -185,8 +212,10 @@ void TPulvikFrm::RamTimer1Timer() {
     RamFriG.SetProgress(shares.free);
 }
 
+// Starts a measurement on the clock's own thread, unless one still runs;
+// its figure shows when it is done.
 void TPulvikFrm::CPUTimerTimer() {
-    LblCPUHz.SetCaption(CpuClockText(MeasureCPUClock(platform_), locale_));
+    clock_->Start();
 }
 
 void TPulvikFrm::LangTimerTimer() {

@@ -1,7 +1,9 @@
 // The main window: its components, its shared state and its handlers.
 #pragma once
 
+#include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "controls/DriveComboBox.h"
@@ -15,6 +17,7 @@
 #include "controls/Timer.h"
 #include "format/Locale.h"
 #include "platform/Platform.h"
+#include "probes/ClockMeasurement.h"
 
 namespace pulvik {
 
@@ -26,6 +29,8 @@ class TPulvikFrm : public TForm {
     // reads at each tick and which must outlive it (the application object's
     // follows the user's changes).
     explicit TPulvikFrm(Platform& platform, const Locale& locale = DefaultLocale());
+    // Ends a clock measurement under way and stops hearing drive answers.
+    ~TPulvikFrm() override;
 
     // Components, in the order of the design.
     TGroupBox HDDGroupBox;
@@ -128,13 +133,23 @@ class TPulvikFrm : public TForm {
     void CreateLayout();
     void ReadPosition();
     void WireEvents();
+    // The picked drive's newest figures and gauges; kept as they are while
+    // its first answer is on the way.
+    void ShowDiskSpace();
+    // Runs the step on the window's thread, unless the window is gone by
+    // then. For answers that arrive on other threads.
+    void PostToWindow(std::function<void()> step);
+
     // Names the drive in the captions above the gauges so that each fits.
     void ShowDriveCaptions(const std::string& drive);
 
     Platform& platform_;
+    const Locale& locale_;
     // The file systems' labels by drive, as the drive list last gave them.
     std::map<std::string, std::string> driveLabels_;
-    const Locale& locale_;
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+    // Last, so that it ends first: its figures go to the controls above.
+    std::unique_ptr<ClockMeasurement> clock_;
 };
 
 }  // namespace pulvik

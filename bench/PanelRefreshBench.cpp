@@ -15,9 +15,13 @@ namespace {
 
 void BM_DiskPanelRefresh(benchmark::State& state) {
     LinuxPlatform platform;
+    platform.RequestDiskSpace("/");
     for (auto _ : state) {
-        std::int64_t size = platform.DiskSize("/");
-        std::int64_t free = platform.DiskFree("/");
+        // The newest answer, as the disk tick shows it; the query itself
+        // runs on the drive worker (see PlatformBench).
+        const DiskSpaceAnswer answer = platform.DiskSpaceNow("/");
+        std::int64_t size = answer.space.size;
+        std::int64_t free = answer.space.free;
         benchmark::DoNotOptimize(DiskPanelTexts(size, free, "GB", "Ialt:", DefaultLocale()));
         long double sizeValue = static_cast<double>(size);
         long double freeValue = static_cast<double>(free);

@@ -3,6 +3,9 @@
 // with its change check.
 #include <benchmark/benchmark.h>
 
+#include <condition_variable>
+#include <mutex>
+
 #include "platform/linux/DiskSpace.h"
 #include "platform/linux/LinuxPlatform.h"
 
@@ -17,20 +20,35 @@ void BM_Memory(benchmark::State& state) {
 }
 BENCHMARK(BM_Memory);
 
-// Through the worker thread that guards against hanging mounts.
-void BM_DiskSizeAndFree(benchmark::State& state) {
+// Through the worker that guards against hanging mounts: one question and
+// its answer, as one disk tick asks it.
+void BM_DiskSpaceThroughTheWorker(benchmark::State& state) {
     LinuxPlatform platform;
+    std::mutex mutex;
+    std::condition_variable answered;
+    bool arrived = false;
+    platform.SetDiskSpaceListener([&] {
+        std::lock_guard<std::mutex> lock(mutex);
+        arrived = true;
+        answered.notify_all();
+    });
     for (auto _ : state) {
-        benchmark::DoNotOptimize(platform.DiskSize("/"));
-        benchmark::DoNotOptimize(platform.DiskFree("/"));
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            arrived = false;
+        }
+        platform.RequestDiskSpace("/");
+        std::unique_lock<std::mutex> lock(mutex);
+        answered.wait(lock, [&] { return arrived; });
+        benchmark::DoNotOptimize(platform.DiskSpaceNow("/"));
     }
+    platform.SetDiskSpaceListener(nullptr);
 }
-BENCHMARK(BM_DiskSizeAndFree);
+BENCHMARK(BM_DiskSpaceThroughTheWorker);
 
-// The same two statvfs calls without the worker thread, to show its cost.
+// The same statvfs call without the worker, to show its cost.
 void BM_DiskSpaceDirect(benchmark::State& state) {
     for (auto _ : state) {
-        benchmark::DoNotOptimize(QueryDiskSpace("/"));
         benchmark::DoNotOptimize(QueryDiskSpace("/"));
     }
 }

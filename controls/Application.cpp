@@ -66,6 +66,26 @@ void TApplication::ShowException(const std::exception& failure) {
     if (failureBox_) failureBox_(title_, FailureBoxText(failure));
 }
 
+void TApplication::Post(std::function<void()> task) {
+    bool first;
+    {
+        std::lock_guard<std::mutex> lock(postedMutex_);
+        first = posted_.empty();
+        posted_.push_back(std::move(task));
+    }
+    // One wake-up serves every task queued before it is handled.
+    if (first) NativeWakeForPosted();
+}
+
+void TApplication::RunPosted() {
+    std::vector<std::function<void()>> tasks;
+    {
+        std::lock_guard<std::mutex> lock(postedMutex_);
+        tasks.swap(posted_);
+    }
+    for (const auto& task : tasks) FireEvent(task);
+}
+
 void TApplication::SetLocale(Locale facts) {
     locale_ = CheckedLocale(std::move(facts));
     // The form of FormatByPattern without a locale follows the user's too.

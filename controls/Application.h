@@ -4,6 +4,7 @@
 
 #include <exception>
 #include <functional>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,12 @@ class TApplication {
     // the main form shows. Touches no window.
     void DisplayLost();
 
+    // Runs the task on the user-interface thread soon, as an event (a
+    // failure inside it is reported). May be called from any thread while
+    // the application object lives; tasks still waiting at its end are
+    // dropped.
+    void Post(std::function<void()> task);
+
   private:
     friend struct NativeApplication;
     // The session's end or a request to stop: OnShutdown runs once where
@@ -87,6 +94,11 @@ class TApplication {
     void NativeReleaseMouse();
     void CloseDialogs();
     static void NativeFailureBox(const std::string& title, const std::string& text);
+    // Asks the toolkit to call RunPosted on the user-interface thread; safe
+    // from any thread.
+    void NativeWakeForPosted();
+    // Runs the tasks posted so far.
+    void RunPosted();
 
     std::string title_;
     Locale locale_;
@@ -95,6 +107,8 @@ class TApplication {
     bool running_ = false;   // the main form shows and the loop runs
     bool shutDown_ = false;  // Stop or DisplayLost has come
     NativePtr<NativeApplication> native_;
+    std::mutex postedMutex_;
+    std::vector<std::function<void()>> posted_;
 };
 
 // The one application object; null before it is made.

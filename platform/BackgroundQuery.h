@@ -57,8 +57,11 @@ class BackgroundQuery {
 
     // Called on a worker's thread when an answer (or a failure) for the
     // newest key has arrived, so the owner can read it with Now.
+    // Replacing it waits for a call of the old one under way, so an owner
+    // that clears it may go away afterwards.
     void SetListener(std::function<void()> listener) {
-        std::lock_guard<std::mutex> lock(shared_->mutex);
+        std::unique_lock<std::mutex> lock(shared_->mutex);
+        shared_->wake.wait(lock, [this] { return !shared_->inListener; });
         shared_->listener = std::move(listener);
     }
 

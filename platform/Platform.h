@@ -43,6 +43,17 @@ struct MemoryCounts {
     std::uint64_t availableBytes = 0;
 };
 
+// A drive's size and the bytes free to the user; -1 each when unreadable.
+struct DiskSpace {
+    std::int64_t size = -1;
+    std::int64_t free = -1;
+};
+
+struct DiskSpaceAnswer {
+    bool pending = false;  // no answer yet, and not yet overdue
+    DiskSpace space;
+};
+
 // One entry of the drive list: a mounted file system on Linux, a drive
 // letter on Windows.
 struct DriveEntry {
@@ -105,10 +116,17 @@ class Platform {
     // True once after the set of drives has changed since the last call.
     // Never blocks.
     virtual bool DrivesChanged() = 0;
-    // Total bytes and bytes free to the caller; -1 when the query fails or
-    // does not answer in time. Never blocks for long.
-    virtual std::int64_t DiskSize(const std::string& drive) = 0;
-    virtual std::int64_t DiskFree(const std::string& drive) = 0;
+    // Asks for the drive's total bytes and bytes free to the caller, both in
+    // one query, on a worker that lives as long as the platform; a query
+    // for the drive still running is not asked again. Never blocks.
+    virtual void RequestDiskSpace(const std::string& drive) = 0;
+    // The drive's newest answer. Pending while its first query runs under
+    // 250 ms; -1 for both when the query failed or has run longer (a dead
+    // network mount), until it answers. Never blocks.
+    virtual DiskSpaceAnswer DiskSpaceNow(const std::string& drive) = 0;
+    // Called on the worker's thread when an answer for the drive asked for
+    // last arrives. Replacing it waits for a call of the old one under way.
+    virtual void SetDiskSpaceListener(std::function<void()> listener) = 0;
 
     // --- files --------------------------------------------------------
     // Full name of the running program's own file.

@@ -9,7 +9,7 @@ namespace {
 constexpr unsigned kSettleMs = 10;
 constexpr unsigned kMeasureMs = 500;
 // The half second is slept in steps, so a stop request is heard soon.
-constexpr unsigned kStepMs = 25;
+constexpr unsigned kStepMs = 50;
 
 struct CounterReading {
     std::uint64_t count;

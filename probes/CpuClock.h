@@ -19,7 +19,7 @@ bool CPUIDPresent(Platform& platform);
 // calling thread about 510 ms.
 double MeasureCPUClock(Platform& platform);
 
-// The same, but asks stop between steps of the half second (every 25 ms)
+// The same, but asks stop between steps of the half second (every 50 ms)
 // and gives nothing, with the priorities put back, once stop says yes.
 std::optional<double> MeasureCPUClockUnlessStopped(Platform& platform,
                                                    const std::function<bool()>& stop);

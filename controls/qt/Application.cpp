@@ -86,6 +86,13 @@ struct NativeApplication : QObject {
     }
 };
 
+// A queued call crosses threads safely and runs on the user-interface
+// thread's event loop.
+void TApplication::NativeWakeForPosted() {
+    QMetaObject::invokeMethod(
+        native_.get(), [this] { RunPosted(); }, Qt::QueuedConnection);
+}
+
 void DeleteNative(NativeApplication* native) {
     delete native;
 }

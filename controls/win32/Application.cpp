@@ -12,6 +12,8 @@ namespace {
 
 // Sent from the console's control thread to the user-interface thread.
 const UINT kStopRequest = WM_APP + 1;
+// Tasks posted from other threads wait for this message.
+const UINT kPostedTasks = WM_APP + 2;
 
 std::string LocaleText(LCTYPE item) {
     wchar_t buffer[100];
@@ -64,6 +66,9 @@ struct NativeApplication {
                 case kStopRequest:
                     app->Stop(true);
                     return 0;
+                case kPostedTasks:
+                    app->RunPosted();
+                    return 0;
                 case WM_SETTINGCHANGE:
                     app->Initialize();  // reads the locale again
                     return 0;
@@ -72,6 +77,11 @@ struct NativeApplication {
         return DefWindowProcW(hwnd, message, wParam, lParam);
     }
 };
+
+// PostMessageW may be called from any thread.
+void TApplication::NativeWakeForPosted() {
+    PostMessageW(native_->window, kPostedTasks, 0, 0);
+}
 
 void DeleteNative(NativeApplication* native) {
     delete native;

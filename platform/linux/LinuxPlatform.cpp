@@ -27,8 +27,6 @@ namespace pulvik {
 
 namespace {
 
-// How long a refresh waits for a file system to tell its size.
-constexpr std::chrono::milliseconds kDiskQueryDeadline{250};
 constexpr std::size_t kMaxOsReleaseBytes = 64 * 1024;
 constexpr std::size_t kMaxMemInfoBytes = 1024 * 1024;
 
@@ -72,7 +70,7 @@ std::string WorkingDirectory() {
 
 }  // namespace
 
-LinuxPlatform::LinuxPlatform() : diskQuery_(QueryDiskSpace, kDiskQueryDeadline) {}
+LinuxPlatform::LinuxPlatform() : diskSpace_(QueryDiskSpace) {}
 
 // --- time ---------------------------------------------------------------
 
@@ -202,14 +200,16 @@ bool LinuxPlatform::DrivesChanged() {
     return mountWatch_.Changed();
 }
 
-std::int64_t LinuxPlatform::DiskSize(const std::string& drive) {
-    const auto space = diskQuery_.Ask(drive);
-    return space ? space->size : -1;
+void LinuxPlatform::RequestDiskSpace(const std::string& drive) {
+    diskSpace_.Request(drive);
 }
 
-std::int64_t LinuxPlatform::DiskFree(const std::string& drive) {
-    const auto space = diskQuery_.Ask(drive);
-    return space ? space->free : -1;
+DiskSpaceAnswer LinuxPlatform::DiskSpaceNow(const std::string& drive) {
+    return diskSpace_.Now(drive);
+}
+
+void LinuxPlatform::SetDiskSpaceListener(std::function<void()> listener) {
+    diskSpace_.SetListener(std::move(listener));
 }
 
 // --- files --------------------------------------------------------------

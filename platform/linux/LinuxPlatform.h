@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/DeadlineQuery.h"
+#include "platform/DiskSpaceWorker.h"
 #include "platform/Platform.h"
 #include "platform/linux/DiskSpace.h"
 #include "platform/linux/MountWatch.h"
@@ -36,8 +36,9 @@ class LinuxPlatform : public Platform {
 
     DriveList Drives() override;
     bool DrivesChanged() override;
-    std::int64_t DiskSize(const std::string& drive) override;
-    std::int64_t DiskFree(const std::string& drive) override;
+    void RequestDiskSpace(const std::string& drive) override;
+    DiskSpaceAnswer DiskSpaceNow(const std::string& drive) override;
+    void SetDiskSpaceListener(std::function<void()> listener) override;
 
     std::string ProgramPath() override;
     std::string ProgramDirectory() override;
@@ -53,7 +54,7 @@ class LinuxPlatform : public Platform {
 
   private:
     MountWatch mountWatch_;
-    DeadlineQuery<DiskSpace> diskQuery_;
+    DiskSpaceWorker diskSpace_;
 };
 
 }  // namespace pulvik

@@ -47,7 +47,7 @@ std::string WorkingDirectory() {
 WindowsPlatform::WindowsPlatform()
     : lastDriveMask_(GetLogicalDrives()),
       performanceFrequency_(PerformanceFrequency()),
-      diskQuery_(QueryDiskSpace, kDriveQueryDeadline),
+      diskSpace_(QueryDiskSpace),
       labelQuery_(QueryVolumeLabel, kDriveQueryDeadline) {}
 
 // --- time ---------------------------------------------------------------
@@ -182,14 +182,16 @@ bool WindowsPlatform::DrivesChanged() {
     return changed;
 }
 
-std::int64_t WindowsPlatform::DiskSize(const std::string& drive) {
-    const auto space = diskQuery_.Ask(drive);
-    return space ? space->size : -1;
+void WindowsPlatform::RequestDiskSpace(const std::string& drive) {
+    diskSpace_.Request(drive);
 }
 
-std::int64_t WindowsPlatform::DiskFree(const std::string& drive) {
-    const auto space = diskQuery_.Ask(drive);
-    return space ? space->free : -1;
+DiskSpaceAnswer WindowsPlatform::DiskSpaceNow(const std::string& drive) {
+    return diskSpace_.Now(drive);
+}
+
+void WindowsPlatform::SetDiskSpaceListener(std::function<void()> listener) {
+    diskSpace_.SetListener(std::move(listener));
 }
 
 // --- files --------------------------------------------------------------

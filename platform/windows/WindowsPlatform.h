@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/DeadlineQuery.h"
+#include "platform/DiskSpaceWorker.h"
 #include "platform/Platform.h"
 #include "platform/windows/DiskSpace.h"
 #include "platform/windows/WindowsHeaders.h"
@@ -38,8 +39,9 @@ class WindowsPlatform : public Platform {
 
     DriveList Drives() override;
     bool DrivesChanged() override;
-    std::int64_t DiskSize(const std::string& drive) override;
-    std::int64_t DiskFree(const std::string& drive) override;
+    void RequestDiskSpace(const std::string& drive) override;
+    DiskSpaceAnswer DiskSpaceNow(const std::string& drive) override;
+    void SetDiskSpaceListener(std::function<void()> listener) override;
 
     std::string ProgramPath() override;
     std::string ProgramDirectory() override;
@@ -58,7 +60,7 @@ class WindowsPlatform : public Platform {
 
     DWORD lastDriveMask_;
     std::uint64_t performanceFrequency_;
-    DeadlineQuery<DiskSpace> diskQuery_;
+    DiskSpaceWorker diskSpace_;
     DeadlineQuery<std::optional<std::string>> labelQuery_;
 };
 

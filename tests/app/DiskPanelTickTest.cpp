@@ -30,7 +30,7 @@ TEST_F(DiskPanelTickTest, ShowsTheDriveInTheChosenUnit) {
     EXPECT_EQ(frm.LedigGauge.Progress(), 25);
     EXPECT_EQ(frm.LblFri.Caption(), "Fri plads på drev /");
     EXPECT_EQ(frm.LblBrugt.Caption(), "Brugt plads på drev /");
-    EXPECT_EQ(fake.calls, (std::vector<std::string>{"DiskSize /", "DiskFree /"}));
+    EXPECT_EQ(fake.calls, (std::vector<std::string>{"RequestDiskSpace /"}));
     EXPECT_TRUE(RecordedFailures().empty());
 }
 
@@ -99,11 +99,30 @@ TEST_F(DiskPanelTickTest, PickingAnotherDriveRefreshesAtOnce) {
     window.DiskUseText = "Brugt på drev";  // short enough for "/home" to fit
     fake.calls.clear();
     window.DriveBox.SetDrive("/home");
-    EXPECT_EQ(fake.calls, (std::vector<std::string>{"DiskSize /home", "DiskFree /home"}));
+    EXPECT_EQ(fake.calls, (std::vector<std::string>{"RequestDiskSpace /home"}));
     EXPECT_EQ(window.LblDiskBrugt.Caption(), " 128 Bytes");
     EXPECT_EQ(window.BrugtGauge.Progress(), 12);  // 12.5 to even
     EXPECT_EQ(window.LedigGauge.Progress(), 88);
     EXPECT_EQ(window.LblBrugt.Caption(), "Brugt på drev /home");
+}
+
+// The tick never waits for the drive: while its first answer is on the way
+// the panel keeps what it shows, and the answer shows when it arrives.
+TEST_F(DiskPanelTickTest, TheFiguresShowWhenTheAnswerArrives) {
+    fake.pendingDrives.insert("/");
+    const std::string designUsed = frm.LblDiskBrugt.Caption();
+    const int designGauge = frm.BrugtGauge.Progress();
+    frm.ByteTimer.Tick();
+    EXPECT_EQ(frm.LblDiskBrugt.Caption(), designUsed);
+    EXPECT_EQ(frm.BrugtGauge.Progress(), designGauge);
+    EXPECT_EQ(frm.LblFri.Caption(), "Fri plads på drev /");
+
+    fake.pendingDrives.clear();
+    ASSERT_TRUE(fake.diskSpaceListener);
+    fake.diskSpaceListener();  // as the drive worker does when the answer is in
+    ASSERT_TRUE(ProcessUntil([&] { return frm.BrugtGauge.Progress() == 75; }));
+    ExpectTexts(" 55,53 GB", " 19 GB", "Ialt: 74,53 GB");
+    EXPECT_EQ(fake.calls, (std::vector<std::string>{"RequestDiskSpace /"}));
 }
 
 }  // namespace

@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
 #include <string>
+#include <thread>
 
 #include "app/PulvikUnit1.h"
 #include "format/Locale.h"
@@ -21,6 +24,19 @@ class MainWindowTest : public testing::Test {
     MainWindowTest() : ready_(Prepare()), frm(fake, locale) {}
 
     std::string ConfigPath() { return ConfigFilePath(fake); }
+
+    // Handles the window's messages until done() holds: answers from the
+    // clock's and the drives' threads reach the window that way. False when
+    // ten seconds pass first.
+    bool ProcessUntil(const std::function<bool()>& done) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > end) return false;
+            Application()->ProcessMessages();
+            std::this_thread::yield();
+        }
+        return true;
+    }
     std::string LanguagePath(const std::string& code) { return LanguageFilePath(fake, code); }
 
   private:

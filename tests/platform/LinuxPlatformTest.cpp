@@ -18,6 +18,7 @@
 
 #include "platform/SystemPlatform.h"
 #include "platform/linux/LinuxPlatform.h"
+#include "support/DiskSpaceWait.h"
 
 namespace pulvik {
 namespace {
@@ -205,16 +206,20 @@ TEST_F(LinuxPlatformTest, RootIsListedAndHasSpace) {
                                    [](const DriveEntry& entry) { return entry.drive == "/"; });
     EXPECT_NE(root, drives.entries.end());
     EXPECT_GE(drives.workingDirectoryIndex, 0);
-    const std::int64_t size = platform_->DiskSize("/");
-    const std::int64_t free = platform_->DiskFree("/");
+    const DiskSpaceAnswer answer = test::AskDiskSpaceAndWait(*platform_, "/");
+    ASSERT_FALSE(answer.pending);
+    const std::int64_t size = answer.space.size;
+    const std::int64_t free = answer.space.free;
     EXPECT_GT(size, 0);
     EXPECT_GE(free, 0);
     EXPECT_LE(free, size);
 }
 
 TEST_F(LinuxPlatformTest, MissingDriveHasNoSize) {
-    EXPECT_EQ(platform_->DiskSize("/no/such/mount/point"), -1);
-    EXPECT_EQ(platform_->DiskFree("/no/such/mount/point"), -1);
+    const DiskSpaceAnswer answer = test::AskDiskSpaceAndWait(*platform_, "/no/such/mount/point");
+    EXPECT_FALSE(answer.pending);
+    EXPECT_EQ(answer.space.size, -1);
+    EXPECT_EQ(answer.space.free, -1);
 }
 
 TEST_F(LinuxPlatformTest, ProgramPathIsThisProgram) {

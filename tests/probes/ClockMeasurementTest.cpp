@@ -97,7 +97,7 @@ TEST(ClockMeasurementTest, EndingDuringAMeasurementHandsOutNoFigure) {
     // Once the window is closing, let the steps go one by one until the
     // measuring thread has heard of it.
     ASSERT_TRUE(platform.WaitFor([&] { return platform.ending; }));
-    for (int step = 2; step <= 21; ++step) {
+    for (int step = 2; step <= 11; ++step) {
         platform.Allow(step);
         platform.WaitFor([&] { return platform.ended || platform.sleeps > step; });
         std::lock_guard<std::mutex> lock(platform.mutex);

@@ -19,7 +19,7 @@ TEST(CpuClockTest, MeasuresAtNormalPriorityAndRestoresThreadBeforeProcess) {
 
     EXPECT_DOUBLE_EQ(MeasureCPUClock(platform), 2000.0);
 
-    // The half second is slept in steps of 25 ms.
+    // The half second is slept in steps of 50 ms.
     std::vector<std::string> expected = {"IdFlag",
                                          "GetProcessPriority",
                                          "GetThreadPriority",
@@ -27,7 +27,7 @@ TEST(CpuClockTest, MeasuresAtNormalPriorityAndRestoresThreadBeforeProcess) {
                                          "SetThreadPriority 0",
                                          "Sleep 10",
                                          "ReadTSC"};
-    expected.insert(expected.end(), 20, "Sleep 25");
+    expected.insert(expected.end(), 10, "Sleep 50");
     expected.insert(expected.end(), {"ReadTSC", "SetThreadPriority 5", "SetProcessPriority 10"});
     EXPECT_EQ(platform.calls, expected);
     EXPECT_EQ(platform.processPriority, 10);
@@ -86,7 +86,7 @@ TEST(CpuClockTest, AStopRequestEndsTheHalfSecondEarlyWithNoFigure) {
     FakePlatform platform;
     int asked = 0;
     EXPECT_EQ(MeasureCPUClockUnlessStopped(platform, [&] { return ++asked == 3; }), std::nullopt);
-    EXPECT_EQ(std::count(platform.calls.begin(), platform.calls.end(), "Sleep 25"), 3);
+    EXPECT_EQ(std::count(platform.calls.begin(), platform.calls.end(), "Sleep 50"), 3);
     // The priorities are put back all the same.
     EXPECT_EQ(platform.calls.back(), "SetProcessPriority 10");
     EXPECT_EQ(platform.threadPriority, 5);

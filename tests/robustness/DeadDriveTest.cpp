@@ -1,6 +1,7 @@
-// A drive that never answers a size query: the refresh gets -1 within the
-// deadline, the hung query is not asked again, other drives answer
-// meanwhile, and a program with a hung query still ends.
+// A drive that never answers a size query: asking never waits, the drive
+// counts as unreadable once the deadline has passed, the hung query is not
+// asked again, other drives answer meanwhile, and a program with a hung
+// query still ends.
 #include <gtest/gtest.h>
 
 #ifdef PULVIK_ROBUSTNESS_DEADFS
@@ -19,6 +20,7 @@
 
 #include "RobustnessSupport.h"
 #include "platform/linux/LinuxPlatform.h"
+#include "support/DiskSpaceWait.h"
 
 namespace pulvik {
 namespace {
@@ -82,18 +84,29 @@ std::string CheckDeadDrive(const std::string& folder) {
     };
     LinuxPlatform platform;
     auto start = Clock::now();
-    std::int64_t size = platform.DiskSize(mountPoint);
+    platform.RequestDiskSpace(mountPoint);
     double waited = SecondsSince(start);
-    check(size == -1, "the dead drive's size was " + std::to_string(size));
-    // A query that failed at once would not show the deadline at work.
-    check(waited >= 0.2 && waited < 2.0, "the size query took " + std::to_string(waited) + " s");
-
-    start = Clock::now();
-    std::int64_t free = platform.DiskFree(mountPoint);
+    check(waited < 0.1, "asking for the dead drive waited " + std::to_string(waited) + " s");
+    check(platform.DiskSpaceNow(mountPoint).pending, "the dead drive did not start as pending");
+    // Unreadable once the deadline has passed, not before.
+    DiskSpaceAnswer answer = platform.DiskSpaceNow(mountPoint);
+    while (answer.pending && SecondsSince(start) < 5) {
+        std::this_thread::sleep_for(milliseconds(5));
+        answer = platform.DiskSpaceNow(mountPoint);
+    }
     waited = SecondsSince(start);
-    check(free == -1, "the dead drive's free space was " + std::to_string(free));
-    check(waited < 0.2, "the second query waited " + std::to_string(waited) + " s");
-    check(platform.DiskSize("/") > 0, "the root file system gave no size meanwhile");
+    check(!answer.pending && answer.space.size == -1 && answer.space.free == -1,
+          "the dead drive's space was " + std::to_string(answer.space.size) + " and " +
+              std::to_string(answer.space.free));
+    check(waited >= 0.2 && waited < 2.0,
+          "the dead drive counted as unreadable after " + std::to_string(waited) + " s");
+
+    // Asked again while it hangs: no second query, still unreadable.
+    platform.RequestDiskSpace(mountPoint);
+    check(!platform.DiskSpaceNow(mountPoint).pending, "the dead drive was asked anew");
+    // Another drive answers meanwhile, on a fresh worker.
+    check(test::AskDiskSpaceAndWait(platform, "/").space.size > 0,
+          "the root file system gave no size meanwhile");
 
     pid_t query = Start(PULVIK_ROBUSTNESS_DISK_QUERY, mountPoint.c_str());
     auto exitDeadline = Clock::now() + std::chrono::seconds(2);

@@ -53,6 +53,10 @@ class FakePlatform : public Platform {
     bool drivesChanged = false;
     std::map<std::string, std::int64_t> diskSize{{"/", 80023252992}};
     std::map<std::string, std::int64_t> diskFree{{"/", 20401094656}};
+    std::set<std::string> pendingDrives;
+    // What the window asked to hear when an answer arrives; a test calls it
+    // as the worker would.
+    std::function<void()> diskSpaceListener;
     std::string programPath = "/opt/pulvik/pulvik";
     // Where the user's own settings and data go, the install tree (empty:
     // none, a portable copy), the folders there are, and the paths the user
@@ -68,7 +72,7 @@ class FakePlatform : public Platform {
     std::set<std::string> otherPaths;
 
     // Calls that change state or take time, in order: "GetProcessPriority",
-    // "SetProcessPriority 32", "Sleep 10", "ReadTSC", "DiskSize /",
+    // "SetProcessPriority 32", "Sleep 10", "ReadTSC", "RequestDiskSpace /",
     // "EditFile /opt/pulvik/config.ini", ...
     std::vector<std::string> calls;
 
@@ -120,15 +124,23 @@ class FakePlatform : public Platform {
         drivesChanged = false;
         return changed;
     }
-    std::int64_t DiskSize(const std::string& drive) override {
-        calls.push_back("DiskSize " + drive);
-        auto it = diskSize.find(drive);
-        return it == diskSize.end() ? -1 : it->second;
+    void RequestDiskSpace(const std::string& drive) override {
+        calls.push_back("RequestDiskSpace " + drive);
     }
-    std::int64_t DiskFree(const std::string& drive) override {
-        calls.push_back("DiskFree " + drive);
-        auto it = diskFree.find(drive);
-        return it == diskFree.end() ? -1 : it->second;
+    // The sizes set below, answered at once; a drive in pendingDrives has
+    // no answer yet.
+    DiskSpaceAnswer DiskSpaceNow(const std::string& drive) override {
+        DiskSpaceAnswer answer;
+        answer.pending = pendingDrives.count(drive) > 0;
+        if (answer.pending) return answer;
+        auto size = diskSize.find(drive);
+        auto free = diskFree.find(drive);
+        if (size != diskSize.end()) answer.space.size = size->second;
+        if (free != diskFree.end()) answer.space.free = free->second;
+        return answer;
+    }
+    void SetDiskSpaceListener(std::function<void()> listener) override {
+        diskSpaceListener = std::move(listener);
     }
     std::string ProgramPath() override { return programPath; }
     std::string UserConfigDirectory() override { return userConfigDirectory; }

@@ -12,6 +12,7 @@
 #include "platform/windows/WideText.h"
 #include "platform/windows/WindowsFiles.h"
 #include "platform/windows/WindowsPlatform.h"
+#include "support/DiskSpaceWait.h"
 
 namespace pulvik {
 namespace {
@@ -169,8 +170,10 @@ TEST_F(WindowsPlatformTest, DrivesAreTheLogicalDrivesWithTheWorkingOneSelected) 
 }
 
 TEST_F(WindowsPlatformTest, DiskSpaceOfAPresentAndAMissingDrive) {
-    const std::int64_t size = platform_->DiskSize("C:");
-    const std::int64_t free = platform_->DiskFree("C:");
+    const DiskSpaceAnswer present = test::AskDiskSpaceAndWait(*platform_, "C:");
+    ASSERT_FALSE(present.pending);
+    const std::int64_t size = present.space.size;
+    const std::int64_t free = present.space.free;
     EXPECT_GT(size, 0);
     EXPECT_GE(free, 0);
     EXPECT_LE(free, size);
@@ -179,8 +182,10 @@ TEST_F(WindowsPlatformTest, DiskSpaceOfAPresentAndAMissingDrive) {
     int missing = 25;
     while (missing > 2 && (mask & (1u << missing))) --missing;
     const std::string drive{static_cast<char>('A' + missing), ':'};
-    EXPECT_EQ(platform_->DiskSize(drive), -1);
-    EXPECT_EQ(platform_->DiskFree(drive), -1);
+    const DiskSpaceAnswer missingDrive = test::AskDiskSpaceAndWait(*platform_, drive);
+    EXPECT_FALSE(missingDrive.pending);
+    EXPECT_EQ(missingDrive.space.size, -1);
+    EXPECT_EQ(missingDrive.space.free, -1);
 }
 
 TEST_F(WindowsPlatformTest, ProgramPathNamesThisProgram) {

@@ -14,6 +14,7 @@ extern "C" int __lsan_is_turned_off() {
 int main(int argc, char** argv) {
     if (argc != 2) return 2;
     pulvik::LinuxPlatform platform;
-    std::printf("%lld\n", static_cast<long long>(platform.DiskSize(argv[1])));
+    platform.RequestDiskSpace(argv[1]);
+    std::printf("%s\n", platform.DiskSpaceNow(argv[1]).pending ? "pending" : "answered");
     return 0;
 }
