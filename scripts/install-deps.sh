@@ -3,6 +3,7 @@
 #   scripts/install-deps.sh run      building and running the program
 #   scripts/install-deps.sh package  making the .deb (scripts/package.sh)
 #   scripts/install-deps.sh test     everything the test command uses
+#   scripts/install-deps.sh bench    the peers scripts/bench-window.sh runs
 # Several purposes may be named at once; "test" takes the other two along.
 set -euo pipefail
 
@@ -38,13 +39,17 @@ test_packages=(
     desktop-file-utils appstream
 )
 
+# The peers scripts/bench-window.sh measures the window beside.
+bench_packages=(conky-std gkrellm xvfb xdotool)
+
 packages=()
 for purpose in "${@:-run}"; do
     case "$purpose" in
         run) packages+=("${run_packages[@]}") ;;
         package) packages+=("${run_packages[@]}" "${package_packages[@]}") ;;
         test) packages+=("${run_packages[@]}" "${package_packages[@]}" "${test_packages[@]}") ;;
-        *) echo "usage: $0 [run|package|test]..." >&2; exit 2 ;;
+        bench) packages+=("${run_packages[@]}" "${bench_packages[@]}") ;;
+        *) echo "usage: $0 [run|package|test|bench]..." >&2; exit 2 ;;
     esac
 done
 

@@ -13,6 +13,7 @@
 #include <ctime>
 #include <memory>
 
+#include "platform/InstallTree.h"
 #include "platform/SystemPlatform.h"
 #include "platform/linux/DiskLabels.h"
 #include "platform/linux/DriveListBuilder.h"
@@ -270,13 +271,8 @@ std::string LinuxPlatform::UserDataDirectory() {
 }
 
 std::string LinuxPlatform::InstallPrefix() {
-    const std::string bin = "/bin/";
-    const std::string folder = ProgramDirectory();
-    if (folder.size() <= bin.size() ||
-        folder.compare(folder.size() - bin.size(), bin.size(), bin) != 0)
-        return "";
-    const std::string prefix = folder.substr(0, folder.size() - bin.size() + 1);
-    return IsDirectory(prefix + "share/pulvik") ? prefix : "";
+    return InstallPrefixOf(ProgramDirectory(), '/',
+                           [this](const std::string& path) { return IsDirectory(path); });
 }
 
 bool LinuxPlatform::IsDirectory(const std::string& path) {

@@ -4,6 +4,7 @@
 #include <limits>
 #include <memory>
 
+#include "platform/InstallTree.h"
 #include "platform/SystemPlatform.h"
 #include "platform/windows/DriveItems.h"
 #include "platform/windows/VersionRecord.h"
@@ -237,13 +238,8 @@ std::string WindowsPlatform::UserDataDirectory() {
 }
 
 std::string WindowsPlatform::InstallPrefix() {
-    const std::string bin = "\\bin\\";
-    const std::string folder = ProgramDirectory();
-    if (folder.size() <= bin.size() ||
-        folder.compare(folder.size() - bin.size(), bin.size(), bin) != 0)
-        return "";
-    const std::string prefix = folder.substr(0, folder.size() - bin.size() + 1);
-    return IsDirectory(prefix + "share\\pulvik") ? prefix : "";
+    return InstallPrefixOf(ProgramDirectory(), '\\',
+                           [this](const std::string& path) { return IsDirectory(path); });
 }
 
 bool WindowsPlatform::IsDirectory(const std::string& path) {

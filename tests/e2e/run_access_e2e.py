@@ -10,7 +10,6 @@ one line per check and a summary; exits non-zero when any check failed.
 """
 import os
 import re
-import shutil
 import sys
 import tempfile
 
@@ -301,13 +300,7 @@ def main():
     finally:
         server.terminate()
         server.wait()
-    failed = e2e.results.count(False)
-    print(f"{len(e2e.results) - failed} passed, {failed} failed")
-    if failed:
-        print(f"program log and files kept in {root}")
-    else:
-        shutil.rmtree(root, ignore_errors=True)
-    return 1 if failed else 0
+    return e2e.summary(root)
 
 
 if __name__ == "__main__":

@@ -106,13 +106,7 @@ def main():
         scenario(root, program, lang_dir, deadfs)
     except Exception as error:
         check("the dead-drive scenario ran to its end", False, repr(error))
-    failed = e2e.results.count(False)
-    print(f"{len(e2e.results) - failed} passed, {failed} failed")
-    if failed:
-        print(f"program log and files kept in {root}")
-    else:
-        shutil.rmtree(root, ignore_errors=True)
-    return 1 if failed else 0
+    return e2e.summary(root)
 
 
 if __name__ == "__main__":

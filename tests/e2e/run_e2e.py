@@ -53,6 +53,28 @@ def holds(probe, seconds, expected):
     return poll(probe, seconds, until=lambda v: v != expected) == expected
 
 
+def summary(root):
+    """Prints the count of checks; keeps the run's folder for a look when one
+    failed, else removes it. The exit status for the run."""
+    failed = results.count(False)
+    print(f"{len(results) - failed} passed, {failed} failed")
+    if failed:
+        print(f"program log and files kept in {root}")
+    else:
+        shutil.rmtree(root, ignore_errors=True)
+    return 1 if failed else 0
+
+
+def run_scenarios(scenarios, *arguments):
+    """Runs each scenario; one that breaks is a failed check and does not
+    hide the others."""
+    for scenario in scenarios:
+        try:
+            scenario(*arguments)
+        except Exception as error:
+            check(f"{scenario.__name__} ran to its end", False, repr(error))
+
+
 # --- the X server --------------------------------------------------------
 
 
@@ -411,21 +433,11 @@ def main():
     try:
         screen = Screen(name)
         install = Install(root, program, lang_dir)
-        for scenario in SCENARIOS:
-            try:
-                scenario(screen, install)
-            except Exception as error:  # one broken scenario must not hide the others
-                check(f"{scenario.__name__} ran to its end", False, repr(error))
+        run_scenarios(SCENARIOS, screen, install)
     finally:
         server.terminate()
         server.wait()
-    failed = results.count(False)
-    print(f"{len(results) - failed} passed, {failed} failed")
-    if failed:
-        print(f"program log and files kept in {root}")
-    else:
-        shutil.rmtree(root, ignore_errors=True)
-    return 1 if failed else 0
+    return summary(root)
 
 
 if __name__ == "__main__":

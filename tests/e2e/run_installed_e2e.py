@@ -171,21 +171,11 @@ def main():
     server, name = e2e.start_xvfb(root)
     try:
         screen = e2e.Screen(name)
-        for scenario in (installed, portable_read_only):
-            try:
-                scenario(screen, root, build_dir, lang_dir)
-            except Exception as error:  # one broken scenario must not hide the other
-                check(f"{scenario.__name__} ran to its end", False, repr(error))
+        e2e.run_scenarios((installed, portable_read_only), screen, root, build_dir, lang_dir)
     finally:
         server.terminate()
         server.wait()
-    failed = e2e.results.count(False)
-    print(f"{len(e2e.results) - failed} passed, {failed} failed")
-    if failed:
-        print(f"program log and files kept in {root}")
-    else:
-        shutil.rmtree(root, ignore_errors=True)
-    return 1 if failed else 0
+    return e2e.summary(root)
 
 
 if __name__ == "__main__":

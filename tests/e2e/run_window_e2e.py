@@ -11,7 +11,6 @@ Needs Xvfb, openbox, wmctrl, xdotool, weston and Qt's Wayland backend
 any check failed.
 """
 import os
-import shutil
 import signal
 import subprocess
 import sys
@@ -284,21 +283,11 @@ def main():
     try:
         screen = e2e.Screen(name)
         install = e2e.Install(root, program, lang_dir)
-        for scenario in SCENARIOS:
-            try:
-                scenario(screen, install)
-            except Exception as error:  # one broken scenario must not hide the others
-                check(f"{scenario.__name__} ran to its end", False, repr(error))
+        e2e.run_scenarios(SCENARIOS, screen, install)
     finally:
         server.terminate()
         server.wait()
-    failed = e2e.results.count(False)
-    print(f"{len(e2e.results) - failed} passed, {failed} failed")
-    if failed:
-        print(f"program log and files kept in {root}")
-    else:
-        shutil.rmtree(root, ignore_errors=True)
-    return 1 if failed else 0
+    return e2e.summary(root)
 
 
 if __name__ == "__main__":
