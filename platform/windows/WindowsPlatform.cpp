@@ -165,7 +165,7 @@ DriveList WindowsPlatform::Drives() {
         if (ShowsVolumeLabel(facts.type) || (facts.type == DRIVE_REMOTE && !facts.networkName)) {
             facts.label = VolumeLabel(drive);
         }
-        list.entries.push_back({drive, DriveItemText(facts)});
+        list.entries.push_back({drive, DriveItemText(facts), ""});
     }
     list.workingDirectoryIndex = WorkingDriveIndex(letters, WorkingDirectory());
     return list;

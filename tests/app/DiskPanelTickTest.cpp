@@ -91,7 +91,7 @@ TEST_F(DiskPanelTickTest, AnEmptyDriveRaisesNothing) {
 }
 
 TEST_F(DiskPanelTickTest, PickingAnotherDriveRefreshesAtOnce) {
-    fake.drives = {{{"/", "/ [vda]"}, {"/home", "/home [data]"}}, 0};
+    fake.drives = {{{"/", "/ [vda]", ""}, {"/home", "/home [data]", ""}}, 0};
     fake.diskSize["/home"] = 1024;
     fake.diskFree["/home"] = 896;
     TPulvikFrm window(fake);

@@ -49,7 +49,7 @@ class FakePlatform : public Platform {
     int processPriority = 10;
     int threadPriority = 5;
     MemoryCounts memory{536330240, 212058112};
-    DriveList drives{{{"/", "/ [vda]"}}, 0};
+    DriveList drives{{{"/", "/ [vda]", ""}}, 0};
     bool drivesChanged = false;
     std::map<std::string, std::int64_t> diskSize{{"/", 80023252992}};
     std::map<std::string, std::int64_t> diskFree{{"/", 20401094656}};
