@@ -101,6 +101,11 @@ def main():
         return subprocess.run(["unshare", "--mount", "--propagation", "private",
                                sys.executable, *sys.argv], env=env).returncode
     program, lang_dir, deadfs = map(os.path.abspath, sys.argv[1:])
+    # In a sanitizer build the leak check at exit stops every thread first,
+    # and so would wait on the one the dead drive holds: what is checked
+    # here is the program's own way out.
+    if "ASAN_OPTIONS" in os.environ:
+        os.environ["ASAN_OPTIONS"] += ":detect_leaks=0"
     root = tempfile.mkdtemp(prefix="pulvik-dead-drive-e2e-")
     try:
         scenario(root, program, lang_dir, deadfs)

@@ -57,6 +57,8 @@ class User:
         env = {"HOME": self.home, "PATH": "/usr/bin:/bin", "DISPLAY": screen.name,
                "QT_QPA_PLATFORM": "xcb", "LC_ALL": "C.UTF-8", "LANG": "C.UTF-8",
                "XDG_RUNTIME_DIR": self.runtime}
+        # A sanitizer build keeps its settings (the leak suppressions).
+        env.update({k: v for k, v in os.environ.items() if k.endswith("SAN_OPTIONS")})
         log = open(self.log, "a")
         return subprocess.Popen(
             ["setpriv", f"--reuid={USER}", f"--regid={USER}", "--clear-groups", program],
