@@ -177,7 +177,9 @@ TEST_F(LinuxPlatformTest, ThreadPriorityIsTheCallingThreads) {
     int seenInThread = 0;
     int processSeenFromThread = 0;
     std::thread([&] {
-        const int raised = platform_->ThreadPriority() + 1;
+        // One step nicer, unless the thread is as nice as it gets (19).
+        const int before = platform_->ThreadPriority();
+        const int raised = before < 19 ? before + 1 : before;
         platform_->SetThreadPriority(raised);
         seenInThread = platform_->ThreadPriority() - raised;
         processSeenFromThread = platform_->ProcessPriority();
