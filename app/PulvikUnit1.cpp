@@ -175,6 +175,11 @@ void TPulvikFrm::DriveBoxChange() {
 void TPulvikFrm::ShowDriveCaptions(const std::string& drive) {
     const auto label = driveLabels_.find(drive);
     const std::string driveLabel = label != driveLabels_.end() ? label->second : std::string();
+    // Measuring texts costs a text layout each: only when what they are
+    // made of has changed since the last tick.
+    const std::string made = drive + '\n' + driveLabel + '\n' + DiskFreeText + '\n' + DiskUseText;
+    if (made == driveCaptionsMadeOf_) return;
+    driveCaptionsMadeOf_ = made;
     auto fitted = [&](const TLabel& caption, const std::string& word) {
         return FittingDriveCaption(
             word, drive, driveLabel, caption.Width(),

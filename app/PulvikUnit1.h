@@ -147,6 +147,8 @@ class TPulvikFrm : public TForm {
     const Locale& locale_;
     // The file systems' labels by drive, as the drive list last gave them.
     std::map<std::string, std::string> driveLabels_;
+    // The drive, label and words the drive captions were last made of.
+    std::string driveCaptionsMadeOf_;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
     // Last, so that it ends first: its figures go to the controls above.
     std::unique_ptr<ClockMeasurement> clock_;

@@ -35,19 +35,23 @@ struct KeyPlace {
     std::size_t valueBegin = 0;  // just past the "="
 };
 
+// Runs for each value of each language tick: it looks at the text through
+// views and makes no copies.
 KeyPlace FindKeyPlace(const std::string& text, const std::string& section, const std::string& key) {
     KeyPlace place;
-    const std::string wantedSection = Trim(section, 0, section.size());
-    const std::string wantedKey = Trim(key, 0, key.size());
+    const std::string_view all(text);
+    const std::string_view wantedSection = pulvik::Trim(section);
+    const std::string_view wantedKey = pulvik::Trim(key);
     for (std::size_t pos = 0; pos < text.size();) {
         Line line = LineAt(text, pos);
         pos = line.next;
-        std::string content = Trim(text, line.begin, line.contentEnd);
+        const std::string_view content =
+            pulvik::Trim(all.substr(line.begin, line.contentEnd - line.begin));
         if (content.empty() || content[0] == ';' || content[0] == '#') continue;
         if (content.front() == '[' && content.back() == ']' && content.size() >= 2) {
             if (place.sectionFound) break;  // the first such section has ended
-            place.sectionFound =
-                EqualIgnoringAsciiCase(Trim(content, 1, content.size() - 1), wantedSection);
+            place.sectionFound = EqualIgnoringAsciiCase(
+                pulvik::Trim(content.substr(1, content.size() - 2)), wantedSection);
             place.insertAt = line.next;
             continue;
         }
@@ -55,7 +59,8 @@ KeyPlace FindKeyPlace(const std::string& text, const std::string& section, const
         std::size_t equals = FindInLine(text, line, '=');
         if (equals == std::string::npos) continue;
         place.insertAt = line.next;
-        if (EqualIgnoringAsciiCase(Trim(text, line.begin, equals), wantedKey)) {
+        if (EqualIgnoringAsciiCase(pulvik::Trim(all.substr(line.begin, equals - line.begin)),
+                                   wantedKey)) {
             place.keyFound = true;
             place.keyLine = line;
             place.valueBegin = equals + 1;

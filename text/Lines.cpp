@@ -10,9 +10,12 @@ std::string_view TakeLine(std::string_view& rest) {
 }
 
 LineSpan LineAt(std::string_view text, std::size_t begin) {
-    const std::size_t end = text.find_first_of("\r\n", begin);
-    if (end == std::string_view::npos) return {begin, text.size(), text.size()};
-    const bool crLf = text.compare(end, 2, "\r\n") == 0;
+    // A plain loop: find_first_of with a set of two searches the set for
+    // every character, and this runs for every line of every tick's files.
+    std::size_t end = begin;
+    while (end < text.size() && text[end] != '\n' && text[end] != '\r') ++end;
+    if (end == text.size()) return {begin, end, end};
+    const bool crLf = text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n';
     return {begin, end, end + (crLf ? 2 : 1)};
 }
 
