@@ -50,7 +50,7 @@ for exe in build-win64/pulvik.exe build-win32/pulvik.exe; do
     [ -f "$exe" ] || continue
     # Runs as the invoking user; no supportedOS entry that would change what
     # the version query answers.
-    if ! grep -aq 'level="asInvoker"' "$exe" || grep -aq 'supportedOS' "$exe"; then
+    if ! grep -aq 'level="asInvoker"' "$exe" || grep -aq '<supportedOS' "$exe"; then
         echo "FAIL: $exe lacks the asInvoker manifest"
         failed=1
     fi

@@ -38,6 +38,23 @@ def snapshot(folder):
     return files
 
 
+def readable_suppressions(root):
+    """LSAN_OPTIONS with its suppressions file copied where the user may read
+    it (the checkout may lie in a folder only root can enter); None when no
+    such file is named."""
+    options = os.environ.get("LSAN_OPTIONS", "")
+    parts = options.split(":")
+    for i, part in enumerate(parts):
+        if part.startswith("suppressions="):
+            copy = os.path.join(root, "lsan.supp")
+            if not os.path.exists(copy):
+                shutil.copyfile(part.split("=", 1)[1], copy)
+                os.chmod(copy, 0o644)
+            parts[i] = "suppressions=" + copy
+            return ":".join(parts)
+    return None
+
+
 class User:
     """The unprivileged user, with a home folder of their own."""
 
@@ -49,6 +66,7 @@ class User:
         os.makedirs(self.runtime)
         own(self.runtime, 0o700)
         self.log = os.path.join(root, "pulvik.log")
+        self.suppressions = readable_suppressions(root)
 
     def config(self):
         return os.path.join(self.home, ".config", "pulvik", "config.ini")
@@ -59,6 +77,8 @@ class User:
                "XDG_RUNTIME_DIR": self.runtime}
         # A sanitizer build keeps its settings (the leak suppressions).
         env.update({k: v for k, v in os.environ.items() if k.endswith("SAN_OPTIONS")})
+        if self.suppressions:
+            env["LSAN_OPTIONS"] = self.suppressions
         log = open(self.log, "a")
         return subprocess.Popen(
             ["setpriv", f"--reuid={USER}", f"--regid={USER}", "--clear-groups", program],
