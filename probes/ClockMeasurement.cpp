@@ -10,12 +10,16 @@ ClockMeasurement::ClockMeasurement(Platform& platform, std::function<void(double
     : platform_(platform), done_(std::move(done)), thread_([this] { Run(); }) {}
 
 ClockMeasurement::~ClockMeasurement() {
+    Stop();
+    thread_.join();
+}
+
+void ClockMeasurement::Stop() {
     {
         std::lock_guard<std::mutex> lock(mutex_);
         stopping_ = true;
     }
     wake_.notify_all();
-    thread_.join();
 }
 
 bool ClockMeasurement::Start() {

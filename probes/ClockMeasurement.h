@@ -25,6 +25,9 @@ class ClockMeasurement {
 
     // Starts a measurement; false (and nothing new) while one runs.
     bool Start();
+    // Ends a measurement under way within one step, handing out no figure;
+    // no measurement starts after it. Returns at once.
+    void Stop();
     bool Running() const;
 
   private:

@@ -46,8 +46,6 @@ class HeldPlatform : public FakePlatform {
     std::condition_variable changed;
     int allowed = 1000;
     int sleeps = 0;
-    bool ending = false;
-    bool ended = false;
     std::vector<double> figures;
 };
 
@@ -83,28 +81,11 @@ TEST(ClockMeasurementTest, EndingDuringAMeasurementHandsOutNoFigure) {
     platform.Allow(1);  // the settling sleep, then hold the first step
     measurement->Start();
     ASSERT_TRUE(platform.WaitFor([&] { return platform.sleeps == 2; }));
-    std::thread ender([&] {
-        {
-            std::lock_guard<std::mutex> lock(platform.mutex);
-            platform.ending = true;
-            platform.changed.notify_all();
-        }
-        measurement.reset();
-        std::lock_guard<std::mutex> lock(platform.mutex);
-        platform.ended = true;
-        platform.changed.notify_all();
-    });
-    // Once the window is closing, let the steps go one by one until the
-    // measuring thread has heard of it.
-    ASSERT_TRUE(platform.WaitFor([&] { return platform.ending; }));
-    for (int step = 2; step <= 11; ++step) {
-        platform.Allow(step);
-        platform.WaitFor([&] { return platform.ended || platform.sleeps > step; });
-        std::lock_guard<std::mutex> lock(platform.mutex);
-        if (platform.ended) break;
-    }
-    ender.join();
+    measurement->Stop();   // as the closing window's end does first
+    platform.Allow(1000);  // the step under way ends
+    measurement.reset();   // and the thread with it
     EXPECT_FALSE(handedOut);
+    EXPECT_EQ(platform.sleeps, 2);
     EXPECT_EQ(platform.threadPriority, 5);
 }
 
